@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "resources/texts.h"
+
+namespace zelvor {
+
+struct WarningInfo {
+    TextId message;  // the format of its status line
+    uint16_t help_topic;
+    uint16_t level;  // 1 can be simplified, 2 must be checked, 3 must be edited
+};
+
+struct ErrorInfo {
+    std::string name;  // what could not be converted, in code page 932
+    uint16_t help_topic;
+};
+
+// The C series and CS/CJ (`series3`) share their numbers but not their help topics, and each knows only some of the
+// numbers. Both lookups give nothing for a number that the family does not know.
+[[nodiscard]] std::optional<WarningInfo> LookupWarningText(uint16_t number, bool series3);
+[[nodiscard]] std::optional<ErrorInfo> LookupErrorText(uint16_t number, bool series3, const Texts& texts);
+
+}  // namespace zelvor
