@@ -1,0 +1,135 @@
+#include "platform/file_system.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/path.h"
+
+namespace zelvor::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RootOf(char letter) { return {letter, ':', '\\'}; }
+
+// Walks from `root` along the names of `path`. Empty when a name is impossible.
+std::string Walk(std::string root, std::string_view path) {
+    std::vector<std::string_view> names;
+    for (const std::string_view name : SplitPath(path)) {
+        if (name == ".." && !names.empty()) names.pop_back();
+        if (name == ".." || name == ".") continue;
+        const std::string_view trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
+        if (trimmed.empty() || trimmed == "." || trimmed == "..") return {};
+        names.push_back(trimmed);
+    }
+    for (const std::string_view name : names) root = JoinPath(root, name);
+    return root;
+}
+
+bool DeleteHostFilesBelow(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        const bool is_folder = fs::is_directory(entry->symlink_status(error));
+        if (!(is_folder ? DeleteHostFilesBelow(*entry) : fs::remove(*entry, error))) return false;
+    }
+    return !error;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(DriveMap drives, const fs::path& program_folder)
+    : drives_(std::move(drives)), program_folder_(JoinPath(FromHost(program_folder), "")) {
+    const std::string letters = drives_.Letters();
+    current_folder_ = RootOf(letters.empty() ? 'C' : letters.front());
+    SetCurrentFolder(FromHost("."));
+}
+
+std::string FileSystem::DriveLetters() {
+    drives_.Refresh();
+    return drives_.Letters();
+}
+
+std::optional<fs::path> FileSystem::ToHost(std::string_view path) const { return drives_.ToHost(FullPath(path)); }
+
+bool FileSystem::SetCurrentFolder(std::string_view path) {
+    const std::string folder = FullPath(path);
+    const char letter = DriveLetter(folder);
+    if (!letter || !IsFolder(folder) || access(ToHost(folder)->c_str(), X_OK) != 0) return false;
+    current_folder_ = folder_on_drive_[letter] = folder;
+    return true;
+}
+
+bool FileSystem::Exists(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    std::error_code ignored;
+    return host_path && fs::exists(fs::symlink_status(*host_path, ignored));
+}
+
+bool FileSystem::IsFolder(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    std::error_code ignored;
+    return host_path && fs::is_directory(*host_path, ignored);
+}
+
+FileContent FileSystem::ReadFile(std::string_view path, std::size_t max_bytes) const {
+    const auto host_path = ToHost(path);
+    return host_path ? ReadHostFile(*host_path, max_bytes) : FileContent{FileError::BadPath};
+}
+
+FileError FileSystem::WriteFile(std::string_view path, std::string_view bytes) const {
+    const auto host_path = ToHost(path);
+    return host_path ? WriteHostFile(*host_path, bytes) : FileError::BadPath;
+}
+
+bool FileSystem::CanCreateFile(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    return host_path && CanCreateHostFile(*host_path);
+}
+
+std::vector<FolderEntry> FileSystem::ListFolder(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    if (!host_path) return {};
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(*host_path, error); !error && entry != end(entry); entry.increment(error)) {
+        std::error_code ignored;
+        entries.push_back({NameFromHost(entry->path().filename().native()), entry->is_directory(ignored)});
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+bool FileSystem::CreateFolder(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    std::error_code ignored;
+    return host_path && fs::create_directory(*host_path, ignored);
+}
+
+bool FileSystem::DeleteFilesBelow(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    return host_path && DeleteHostFilesBelow(*host_path);
+}
+
+std::string FileSystem::FullPath(std::string_view path) const {
+    constexpr std::string_view kHostRoot = DriveMap::kHostRoot;
+    if (path.starts_with(kHostRoot)) return Walk(std::string(kHostRoot), path.substr(kHostRoot.size()));
+    if (path.empty() || path.starts_with(R"(\\)")) return {};
+
+    char letter = DriveLetter(path);
+    if (letter) {
+        path.remove_prefix(2);
+    } else {
+        letter = DriveLetter(current_folder_);
+    }
+    if (path.starts_with('\\')) return Walk(RootOf(letter), path);
+    return Walk(RootOf(letter), JoinPath(FolderOnDrive(letter).substr(2), path));
+}
+
+std::string FileSystem::FolderOnDrive(char letter) const {
+    const auto found = folder_on_drive_.find(letter);
+    return found == folder_on_drive_.end() ? RootOf(letter) : found->second;
+}
+
+}  // namespace zelvor::platform

@@ -1,0 +1,76 @@
+// Files and folders by their drive paths (code page 932). Names are found without regard to case, and their trailing
+// blanks do not count. A path may be full ("C:\WORK\a.cxt") or begin at the current folder ("..", "\WORK", "d:").
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drive_map.h"
+#include "platform/host_file.h"
+
+namespace zelvor::platform {
+
+struct FolderEntry {
+    std::string name;
+    bool is_folder = false;  // also for a symbolic link to a folder
+
+    auto operator<=>(const FolderEntry&) const = default;
+};
+
+// The application owns one and hands out references; a test makes its own (tests/support/temp_drive.h).
+class FileSystem {
+public:
+    // The current folder starts as the process's, or as the first drive's root when that lies on no drive.
+    explicit FileSystem(DriveMap drives = DriveMap::FromEnvironment(),
+                        const std::filesystem::path& program_folder = HostProgramFile().parent_path());
+
+    // The drives of this moment, volumes mounted since the start included: "CDZ".
+    [[nodiscard]] std::string DriveLetters();
+
+    // For the host's file dialogs and command lines. ToHost gives nothing for an unknown drive or an impossible name.
+    [[nodiscard]] std::string FromHost(const std::filesystem::path& path) const { return drives_.FromHost(path); }
+    [[nodiscard]] std::optional<std::filesystem::path> ToHost(std::string_view path) const;
+
+    // Where the program and its data lie, ending in a backslash.
+    [[nodiscard]] const std::string& ProgramFolder() const { return program_folder_; }
+
+    // "C:\" or "C:\WORK". It belongs to this object; the process's working folder is never changed.
+    [[nodiscard]] const std::string& CurrentFolder() const { return current_folder_; }
+
+    // False, and nothing changes, unless `path` is a folder on a drive. "d:" is the folder last current on that drive.
+    bool SetCurrentFolder(std::string_view path);
+
+    [[nodiscard]] bool Exists(std::string_view path) const;
+    [[nodiscard]] bool IsFolder(std::string_view path) const;
+
+    // These three are described in host_file.h.
+    FileContent ReadFile(std::string_view path, std::size_t max_bytes = kWholeFile) const;
+    FileError WriteFile(std::string_view path, std::string_view bytes) const;
+    [[nodiscard]] bool CanCreateFile(std::string_view path) const;
+
+    // Sorted by name, without "." and ".."; as much as can be read.
+    [[nodiscard]] std::vector<FolderEntry> ListFolder(std::string_view path) const;
+
+    // One level. False also when it exists already.
+    [[nodiscard]] bool CreateFolder(std::string_view path) const;
+
+    // Deletes the files of a folder and of its sub-folders, write-protected ones too, and keeps the folders. A symbolic
+    // link in it is deleted, not followed. Stops at the first failure.
+    [[nodiscard]] bool DeleteFilesBelow(std::string_view path) const;
+
+private:
+    // From the root, without ".", ".." and trailing blanks; empty for an impossible path.
+    [[nodiscard]] std::string FullPath(std::string_view path) const;
+    [[nodiscard]] std::string FolderOnDrive(char letter) const;
+
+    DriveMap drives_;
+    std::string program_folder_;
+    std::string current_folder_;
+    std::map<char, std::string> folder_on_drive_;
+};
+
+}  // namespace zelvor::platform

@@ -1,0 +1,33 @@
+// Files by their host paths. Code that deals with the user's paths goes through FileSystem instead.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/file_error.h"
+
+namespace zelvor::platform {
+
+struct [[nodiscard]] FileContent {
+    FileError error = FileError::None;
+    std::string bytes;  // empty after an error
+};
+
+inline constexpr std::size_t kWholeFile = std::string::npos;
+
+// The file's first `max_bytes` bytes. What is no plain file (a folder, a pipe, a device) gives AccessDenied.
+FileContent ReadHostFile(const std::filesystem::path& path, std::size_t max_bytes = kWholeFile);
+
+// Creates or replaces the file, whole or not at all: after an error the earlier file is as it was and nothing is left
+// behind. A symbolic link of that name is replaced, not followed.
+FileError WriteHostFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a file of this name can be created: it does not exist yet, and its folder can be written. Leaves no file.
+[[nodiscard]] bool CanCreateHostFile(const std::filesystem::path& path);
+
+// The file of the running program.
+[[nodiscard]] std::filesystem::path HostProgramFile();
+
+}  // namespace zelvor::platform

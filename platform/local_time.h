@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+namespace zelvor::platform {
+
+struct LocalTime {
+    int year = 0;   // four digits
+    int month = 0;  // 1 to 12
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The time on the wall clock, when the host can tell it.
+[[nodiscard]] std::optional<LocalTime> CurrentLocalTime();
+
+}  // namespace zelvor::platform
