@@ -1,5 +1,7 @@
 #include "engine/diagnostics.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -387,6 +389,10 @@ std::optional<ErrorInfo> LookupErrorText(uint16_t number, bool series3, const Te
     if (!row) return std::nullopt;
     const auto translated = TranslatedName(number);
     return ErrorInfo{translated ? texts[*translated] : std::string(row->name), Topic(*row, series3)};
+}
+
+std::string HelpPageName(uint16_t help_topic, bool series3) {
+    return fmt::format("{0}/{0}-{1:03}.htm", series3 ? 3 : 2, help_topic % 1000);
 }
 
 }  // namespace zelvor

@@ -24,4 +24,7 @@ struct ErrorInfo {
 [[nodiscard]] std::optional<WarningInfo> LookupWarningText(uint16_t number, bool series3);
 [[nodiscard]] std::optional<ErrorInfo> LookupErrorText(uint16_t number, bool series3, const Texts& texts);
 
+// The page of a help topic inside the help folder: topic 1024 of CS/CJ is "3/3-024.htm".
+[[nodiscard]] std::string HelpPageName(uint16_t help_topic, bool series3);
+
 }  // namespace zelvor
