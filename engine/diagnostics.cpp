@@ -395,4 +395,10 @@ std::string HelpPageName(uint16_t help_topic, bool series3) {
     return fmt::format("{0}/{0}-{1:03}.htm", series3 ? 3 : 2, help_topic % 1000);
 }
 
+std::string GetFileErrorText(platform::FileError cause, const Texts& texts) {
+    using platform::FileError;
+    if (cause < FileError::Generic || cause > FileError::EndOfFile) return {};
+    return texts[static_cast<TextId>(static_cast<int>(TextId::FileReadFailed) + static_cast<int>(cause) - 1)];
+}
+
 }  // namespace zelvor

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_error.h"
 #include "resources/texts.h"
 
 namespace zelvor {
@@ -26,5 +27,8 @@ struct ErrorInfo {
 
 // The page of a help topic inside the help folder: topic 1024 of CS/CJ is "3/3-024.htm".
 [[nodiscard]] std::string HelpPageName(uint16_t help_topic, bool series3);
+
+// The message for a failed file operation; empty for None.
+[[nodiscard]] std::string GetFileErrorText(platform::FileError cause, const Texts& texts);
 
 }  // namespace zelvor

@@ -1,0 +1,109 @@
+#include "converters/code/code_items.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
+#include "engine/real_text.h"
+#include "engine/statement.h"
+#include "platform/little_endian.h"
+
+namespace zelvor {
+namespace {
+
+enum Code : uint8_t {
+    kPulseForm = 0x02,
+    kStatement = 0x80,
+    kLabelNote = 0x81,
+    kNote = 0x82,
+    kString = 0xEE,
+    kIndex = 0xF0,
+    kDigits = 0xF1,
+    kBitNumber = 0xF2,
+};
+
+constexpr std::size_t kMaxStatementBytes = 999;
+constexpr std::size_t kMaxStatementItem = 68;
+constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
+
+// Frames what is appended to `out` during its life.
+class Item {
+public:
+    explicit Item(std::string& out) : out_(out), start_(out.size()) { out_ += '\0'; }
+    ~Item() { out_ += out_[start_] = static_cast<char>(out_.size() - start_ + 1); }
+
+    Item& operator<<(int byte) {
+        out_ += static_cast<char>(byte);
+        return *this;
+    }
+    Item& operator<<(std::string_view text) {
+        out_ += text;
+        return *this;
+    }
+
+private:
+    std::string& out_;
+    std::size_t start_;
+};
+
+// The program holds the value that the constant's text stands for, so that both outputs mean the same.
+uint32_t RoundedReal(const TargetOperand& constant) {
+    float value = std::bit_cast<float>(constant.number);
+    const std::string text = constant.device == Device::Real ? *FormatFloatDecimal(value) : FormatFloatExpE(value);
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::bit_cast<uint32_t>(value);
+}
+
+void EncodeInstruction(const TargetLine& line, std::string& out) {
+    const TargetInstruction& instruction = line.instruction;
+    Item item(out);
+    if (instruction.opcode) item << *instruction.opcode;
+    if (instruction.variant || line.steps > 1) item << line.steps;
+    if (instruction.variant) item << *instruction.variant;
+    if (instruction.connection) item << *instruction.connection;
+    if (line.pulse) item << kPulseForm;
+}
+
+std::string EncodeText(Code kind, std::string_view text) {
+    std::string out;
+    Item{out} << kind << 1 << cp932::Cut(text, kMaxTextBytes);
+    return out;
+}
+
+}  // namespace
+
+void EncodeDevice(const TargetOperand& operand, std::string& out) {
+    if (operand.digits) Item{out} << kDigits << operand.digits;
+    if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
+    if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
+
+    Item item(out);
+    item << Describe(operand.device).code;
+    if (operand.device == Device::Real || operand.device == Device::RealExp) {
+        return AppendLittleEndian(out, RoundedReal(operand), sizeof(float));
+    }
+    const bool negative_word = operand.device == Device::K && operand.number < 0;
+    const uint32_t number = negative_word ? static_cast<uint16_t>(operand.number) : operand.number;
+    AppendLittleEndian(out, number, std::max<std::size_t>((std::bit_width(number) + 7) / 8, 1));
+}
+
+void EncodeLine(const TargetLine& line, std::string& out) {
+    EncodeInstruction(line, out);
+    for (const TargetOperand& operand : line.operands) EncodeDevice(operand, out);
+    if (line.text) Item{out} << kString << *line.text;
+}
+
+std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }
+std::string EncodeTextRecordAlt(std::string_view text) { return EncodeText(kLabelNote, text); }
+
+Buffer EncodeTextLines(std::span<const std::string_view> lines) {
+    Buffer block(kMaxStatementBytes);
+    bool fits = true;
+    for (std::string_view line : lines) {
+        ForEachStatementPiece(
+            line, [&](std::string_view piece) { fits = fits && block.Append(EncodeText(kStatement, piece), 1); });
+    }
+    return block;
+}
+
+}  // namespace zelvor

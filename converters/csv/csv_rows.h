@@ -1,0 +1,23 @@
+// The ladder CSV: rows of seven quoted cells with tabs between them. Each further operand has a row of its own.
+//
+//     step  statement  instruction  device  blank  PI statement  note
+//     ""    ""         "MOV"        "K4M16" ""     ""            ""
+//     ""    ""         ""           "D100"  ""     ""            ""
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/writer.h"
+
+namespace zelvor {
+
+// All append to `out`.
+void CsvQuoteCopy(std::string_view text, std::string& out);            // with every double quote doubled
+void CsvAppendDevice(const TargetOperand& operand, std::string& out);  // the cell's text: K4M16
+void CsvAppendInstruction(const TargetLine& line, std::string& out);
+void CsvWriteLineStatementRows(std::span<const std::string_view> lines, std::string& out);
+void CsvWriteNoteRow(std::string_view note, std::string& out);
+
+}  // namespace zelvor

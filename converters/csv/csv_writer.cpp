@@ -1,0 +1,30 @@
+#include "converters/csv/csv_writer.h"
+
+#include "converters/csv/csv_rows.h"
+
+namespace zelvor {
+namespace {
+
+class CsvWriter final : public Writer {
+public:
+    CsvWriter(const WriterContext& context, const SourceInstruction& source, Conversion& conversion)
+        : Writer(Side::Csv, context, source, conversion.own.rows, conversion.pending.rows) {}
+
+private:
+    // The cycle-time registers are the one operand that only the code can hold.
+    bool Take(const TargetOperand& operand) override { return operand.device != Device::SD; }
+
+    bool Emit(const TargetLine& line, Buffer& out) override {
+        return out.Write([&](std::string& rows) { CsvAppendInstruction(line, rows); });
+    }
+};
+
+}  // namespace
+
+Result ConvertToCsv(const Sequence& sequence, const WriterContext& context, const SourceInstruction& source,
+                    Conversion& conversion) {
+    CsvWriter writer(context, source, conversion);
+    return sequence(writer);
+}
+
+}  // namespace zelvor

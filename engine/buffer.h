@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zelvor {
+
+// Code items or CSV rows being collected. It knows its limit, counts the target's steps, and can be cut back.
+class Buffer {
+public:
+    struct Mark {
+        std::size_t size = 0;
+        int steps = 0;
+    };
+
+    explicit Buffer(std::size_t limit) : limit_(limit) {}
+
+    // Takes all that `append` adds to the string it is given, or nothing when that does not fit.
+    [[nodiscard]] bool Write(auto append, int steps = 0) {
+        const Mark start = End();
+        append(bytes_);
+        steps_ += steps;
+        if (bytes_.size() <= limit_) return true;
+        CutBack(start);
+        return false;
+    }
+    [[nodiscard]] bool Append(std::string_view bytes, int steps = 0) {
+        return Write([bytes](std::string& out) { out += bytes; }, steps);
+    }
+
+    [[nodiscard]] Mark End() const { return {bytes_.size(), steps_}; }
+    void CutBack(Mark mark) {
+        bytes_.erase(mark.size);
+        steps_ = mark.steps;
+    }
+    void Clear() { CutBack({}); }
+
+    [[nodiscard]] std::string_view Bytes() const { return bytes_; }
+    [[nodiscard]] int Steps() const { return steps_; }
+    [[nodiscard]] bool IsEmpty() const { return bytes_.empty(); }
+
+private:
+    std::size_t limit_;
+    std::string bytes_;
+    int steps_ = 0;
+};
+
+}  // namespace zelvor

@@ -1,0 +1,127 @@
+#include "engine/operand.h"
+
+#include <charconv>
+#include <span>
+
+namespace zelvor {
+namespace {
+
+struct Prefix {
+    std::string_view text;
+    Area area;
+    Indirection indirection = Indirection::None;
+};
+
+constexpr Prefix kCSeriesPrefixes[] = {
+    {"DM", Area::Data},
+    {"HR", Area::Holding},
+    {"LR", Area::Link},
+    {"AR", Area::Auxiliary},
+    {"TIM", Area::Timer},
+    {"CNT", Area::Counter},
+    {"EM", Area::Extended},
+    {"*DM", Area::Data, Indirection::Bcd},
+    {"*EM", Area::Extended, Indirection::Bcd},
+    {"#", Area::Hexadecimal},
+    {"&", Area::Decimal},
+};
+
+constexpr Prefix kCsCjPrefixes[] = {
+    {"D", Area::Data},
+    {"W", Area::Work},
+    {"H", Area::Holding},
+    {"L", Area::Link},
+    {"A", Area::Auxiliary},
+    {"T", Area::Timer},
+    {"CF", Area::ConditionFlag},
+    {"C", Area::Counter},
+    {"E", Area::Extended},
+    {"*D", Area::Data, Indirection::Bcd},
+    {"@D", Area::Data, Indirection::Binary},
+    {"*E", Area::Extended, Indirection::Bcd},
+    {"@E", Area::Extended, Indirection::Binary},
+    {"#", Area::Hexadecimal},
+    {"&", Area::Decimal},
+    {"+", Area::Signed},
+    {"-", Area::Signed},
+};
+
+// No source area is larger, and target bit numbers made from it stay far inside 32 bits.
+constexpr uint32_t kMaxWordNumber = 0xFFFF;
+
+Prefix FindPrefix(std::string_view text, Series series) {
+    if (text.empty()) return {};
+    if (text.front() >= '0' && text.front() <= '9') return {"", Area::Channel};
+    using Prefixes = std::span<const Prefix>;
+    for (const Prefix& prefix : series == Series::CsCj ? Prefixes(kCsCjPrefixes) : Prefixes(kCSeriesPrefixes)) {
+        if (text.front() == prefix.text.front() && text.starts_with(prefix.text)) return prefix;
+    }
+    return {};
+}
+
+std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
+    const auto number = ParseDigits(digits, base);
+    if (!number || *number > kMaxWordNumber) return std::nullopt;
+    return *number;
+}
+
+// Reads "word" or "word.bit".
+void SplitChannelBit(std::string_view text, Operand& operand) {
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos) {
+        operand.bit = ParseWordNumber(text.substr(point + 1));
+        if (!operand.bit || *operand.bit >= kBitsPerWord) return;
+    }
+    operand.number = ParseWordNumber(text.substr(0, point));
+}
+
+}  // namespace
+
+std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
+    uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+Operand ParseOperand(std::string_view text, Series series) {
+    const Prefix prefix = FindPrefix(text, series);
+    Operand operand{text, prefix.area, prefix.indirection};
+    const std::string_view rest = text.substr(prefix.text.size());
+    if (operand.IsConstant()) {
+        const auto value = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
+        if (value) operand.number = static_cast<int32_t>(prefix.text == "-" ? 0 - *value : *value);
+    } else if (!operand.Is(Area::Unknown)) {
+        SplitChannelBit(rest, operand);
+    }
+    return operand;
+}
+
+std::optional<int> ParseInstructionNumber(std::string_view text, Series series) {
+    if (text.starts_with('#')) return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);
+    for (std::string_view prefix : {"TIM", "CNT", "T", "C", "&"}) {
+        if (text.starts_with(prefix)) return ParseWordNumber(text.substr(prefix.size()));
+    }
+    return ParseWordNumber(text);
+}
+
+std::optional<int> GetOperandNumber(const Operand& operand, Series series) {
+    if (operand.IsIndirect() || operand.Is(Area::Signed, Area::ConditionFlag)) return std::nullopt;
+    if (series != Series::CsCj && operand.Is(Area::Extended, Area::Decimal)) return std::nullopt;
+    if (operand.IsConstant()) return ParseWordNumber(operand.text.substr(1));
+    return operand.IsWhole() ? operand.number : std::nullopt;
+}
+
+std::optional<int> ParseConstantOperand(const Operand& operand) {
+    if (!operand.number || !operand.IsUnsignedConstant()) return std::nullopt;
+    return operand.Is(Area::Decimal) ? *operand.number & 0xFF : *operand.number;
+}
+
+Operand OffsetSourceAddress(Operand operand, int offset) {
+    if (!operand.IsWhole() || operand.IsIndirect() || operand.IsConstant() || operand.Is(Area::Auxiliary)) return {};
+    *operand.number += offset;
+    return operand;
+}
+
+}  // namespace zelvor

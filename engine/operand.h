@@ -1,0 +1,84 @@
+// A source operand, read once from its text. Both notations come to the same values:
+//
+//     C series   12.05   HR10   LR3   AR1   TIM005   CNT005   DM0100   *DM0100          EM5   #00FF   &100
+//     CS/CJ      12.05   H10    W3    A1    T0005    C0005    D100     *D100   @D100    E5    #00FF   &100   -5   CF113
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/global_data.h"
+
+namespace zelvor {
+
+enum class Area : uint8_t {
+    Unknown,
+    Channel,
+    Work,
+    Holding,
+    Link,
+    Auxiliary,
+    Timer,
+    Counter,
+    Data,
+    Extended,
+    ConditionFlag,
+    Hexadecimal,  // #
+    Decimal,      // &
+    Signed,       // + or -
+};
+
+enum class Indirection : uint8_t { None, Bcd, Binary };
+
+// The prefix alone decides the area, so `DR1` is Data without a number, and nothing will accept it.
+struct Operand {
+    std::string_view text;
+    Area area = Area::Unknown;
+    Indirection indirection = Indirection::None;
+    std::optional<int32_t> number;  // the word, or the value of an integer constant
+    std::optional<int> bit;
+
+    [[nodiscard]] bool Is(std::same_as<Area> auto... areas) const { return ((area == areas) || ...); }
+    [[nodiscard]] bool IsConstant() const { return Is(Area::Hexadecimal, Area::Decimal, Area::Signed); }
+    [[nodiscard]] bool IsUnsignedConstant() const { return Is(Area::Hexadecimal, Area::Decimal); }
+    [[nodiscard]] bool IsIndirect() const { return indirection != Indirection::None; }
+    [[nodiscard]] bool IsMemory() const { return Is(Area::Data, Area::Extended); }
+    // Becomes a word device of the target ...
+    [[nodiscard]] bool IsWordArea() const { return IsMemory() || Is(Area::Timer, Area::Counter); }
+    // ... or sixteen of its bit devices.
+    [[nodiscard]] bool IsChannelArea() const {
+        return Is(Area::Channel, Area::Work, Area::Holding, Area::Link, Area::Auxiliary);
+    }
+    // Names a whole word or an integer.
+    [[nodiscard]] bool IsWhole() const { return number && !bit; }
+};
+
+[[nodiscard]] Operand ParseOperand(std::string_view text, Series series);
+
+// A timer, counter, subroutine, jump or nesting number, bare or as a symbol's address gives it: 0003, T0003, CNT003,
+// &3, #3. A "#" number is hexadecimal on CS/CJ and BCD on the C series.
+[[nodiscard]] std::optional<int> ParseInstructionNumber(std::string_view text, Series series);
+
+// The digits behind the prefix of a direct word or a constant, always read as decimal. The C series takes neither an
+// EM word nor "&" here.
+[[nodiscard]] std::optional<int> GetOperandNumber(const Operand& operand, Series series);
+
+// A bit number or digit designator: "#" hexadecimal, or the low byte of "&" decimal.
+[[nodiscard]] std::optional<int> ParseConstantOperand(const Operand& operand);
+
+// The word that lies `offset` words behind a direct one.
+[[nodiscard]] Operand OffsetSourceAddress(Operand operand, int offset);
+
+// Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]
+[[nodiscard]] constexpr bool HasUnsupportedOperandSyntax(std::string_view text) {
+    for (char c : text) {
+        if (c == '[' || c == '_' || c == ',') return true;
+    }
+    return false;
+}
+
+// The value of a text that is nothing but digits and fits 32 bits.
+[[nodiscard]] std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10);
+
+}  // namespace zelvor

@@ -1,0 +1,186 @@
+#include "engine/operand_resolver.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "engine/real_text.h"
+#include "engine/special_relays.h"
+
+namespace zelvor {
+namespace {
+
+constexpr int kLinkChannels = 200;
+constexpr int kDigitsPerWord = kBitsPerWord / kBitsPerDigit;
+// Its flags (negative, overflow, underflow) are set by no converted instruction.
+constexpr int kUnmaintainedFlagChannel = 254;
+
+MaybeOperand SpecialRegister(int auxiliary_word) {
+    if (auxiliary_word == 262) return TargetOperand{Device::SD, 526};  // longest cycle time
+    if (auxiliary_word == 264) return TargetOperand{Device::SD, 520};  // present cycle time
+    return std::nullopt;
+}
+
+TargetOperand Indirect(const Operand& operand, int index) {
+    return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
+}
+
+std::optional<float> ParseReal(const Operand& operand) {
+    if (operand.Is(Area::Hexadecimal)) return operand.number;
+    const std::string_view digits = operand.text.substr(1);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
+    const auto real = static_cast<float>(operand.text.starts_with('-') ? -value : value);
+    return std::isfinite(real) ? std::optional(real) : std::nullopt;
+}
+
+}  // namespace
+
+Operand AsLinkWord(Operand channel) {
+    channel.area = Area::Link;
+    *channel.number -= kFirstLinkChannel;
+    return channel;
+}
+
+MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels) {
+    if (!operand.number || operand.IsIndirect()) return std::nullopt;
+    const int bit = operand.bit.value_or(0);
+    const auto bit_of = [bit](Device device, int word) { return TargetOperand{device, word * kBitsPerWord + bit}; };
+    switch (operand.area) {
+    case Area::Channel: {
+        const Channel channel = channels[*operand.number];
+        const auto device = channel.DeviceOf(bit);
+        return device ? MaybeOperand(bit_of(*device, channel.number)) : std::nullopt;
+    }
+    case Area::Work: return bit_of(Device::M, *operand.number);
+    case Area::Holding: return bit_of(Device::L, *operand.number);
+    case Area::Link: return bit_of(Device::B, *operand.number);
+    case Area::Timer: return TargetOperand{Device::T, *operand.number};
+    case Area::Counter: return TargetOperand{Device::C, *operand.number};
+    case Area::Data: return TargetOperand{Device::D, *operand.number};
+    case Area::Extended: return TargetOperand{Device::R, *operand.number};
+    default: return std::nullopt;
+    }
+}
+
+MaybeOperand OperandResolver::Locate(const Operand& operand) const {
+    if (!operand.number) return std::nullopt;
+    const int number = *operand.number;
+    if (operand.Is(Area::Timer, Area::Counter) && (operand.bit || number >= CGlobalData::kTimerNumbers)) {
+        return std::nullopt;
+    }
+    if (!global_.IsCsCj()) return LocateDevice(operand, channels_);
+    if (operand.Is(Area::Timer) && global_.RetentiveTimerMarks[number]) return TargetOperand{Device::ST, number};
+    if (operand.Is(Area::Channel) && number >= kFirstLinkChannel && number < kFirstLinkChannel + kLinkChannels) {
+        return LocateDevice(AsLinkWord(operand), channels_);
+    }
+    return operand.Is(Area::Link) ? std::nullopt : LocateDevice(operand, channels_);
+}
+
+MaybeOperand OperandResolver::WithinLimit(const MaybeOperand& target) const {
+    if (target && global_.IsCsCj() && !global_.CheckDeviceLimit(target->device, target->number)) return std::nullopt;
+    return target;
+}
+
+bool OperandResolver::IsMixedChannel(const Operand& operand) const {
+    return operand.Is(Area::Channel) && operand.number && channels_[*operand.number].kind == ChannelKind::Mixed;
+}
+
+MaybeOperand OperandResolver::SystemBit(const Operand& operand) const {
+    const bool has_system_bits = global_.IsCsCj()
+                                     ? operand.Is(Area::Auxiliary, Area::ConditionFlag)
+                                     : operand.Is(Area::Channel) && operand.number != kUnmaintainedFlagChannel;
+    return has_system_bits ? ResolveSpecialRelay(operand, global_.Params) : std::nullopt;
+}
+
+MaybeOperand OperandResolver::Bit(const Operand& operand) const {
+    if (!operand.bit && (operand.IsChannelArea() || operand.IsMemory())) return std::nullopt;
+    if (operand.IsMemory() && !global_.IsCsCj()) return std::nullopt;
+    MaybeOperand target = WithinLimit(Locate(operand));
+    if (target) {
+        target->extent = 1;
+        if (operand.IsMemory()) target->bit = static_cast<int8_t>(*operand.bit);
+    } else {
+        target = SystemBit(operand);
+    }
+    if (target) target->padded = true;
+    return target;
+}
+
+MaybeOperand OperandResolver::DirectBit(const Operand& operand, Device direct) const {
+    MaybeOperand target = Bit(operand);
+    if (!target || target->device != (direct == Device::DX ? Device::X : Device::Y)) return std::nullopt;
+    target->device = direct;
+    return WithinLimit(target);
+}
+
+MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count) const {
+    if (operand.IsIndirect()) return Indirect(operand, index);
+    MaybeOperand target = WithinLimit(Locate(operand));
+    if (!target) return std::nullopt;
+    if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
+    target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
+    return target;
+}
+
+MaybeOperand OperandResolver::Word(const Operand& operand, int index) const {
+    if (!operand.IsWhole() || IsMixedChannel(operand)) return std::nullopt;
+    if (operand.Is(Area::Hexadecimal)) return TargetOperand{Device::H, *operand.number};
+    if (operand.IsConstant()) return TargetOperand{Device::K, static_cast<int16_t>(*operand.number)};
+    if (operand.Is(Area::Auxiliary) && global_.IsCsCj()) return SpecialRegister(*operand.number);
+    return Words(operand, index, 1);
+}
+
+MaybeOperand OperandResolver::DoubleWord(const Operand& operand, int index) const {
+    if (!operand.IsWhole()) return std::nullopt;
+    if (!operand.IsConstant()) return Words(operand, index, 2);
+    if (!global_.IsCsCj()) return std::nullopt;
+    return TargetOperand{operand.Is(Area::Hexadecimal) ? Device::H32 : Device::K32, *operand.number};
+}
+
+MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) const {
+    if (!operand.IsWhole() || IsMixedChannel(operand)) return std::nullopt;
+    if (operand.Is(Area::Hexadecimal) || (operand.Is(Area::Decimal) && global_.IsCsCj())) return Word(operand, index);
+    if (operand.IsIndirect()) return Indirect(operand, index);
+    // This is the one form in which CS/CJ has an L area.
+    MaybeOperand target = operand.Is(Area::Link) ? LocateDevice(operand, channels_) : Locate(operand);
+    if (!target || (target->device == Device::B && !WithinLimit(target))) return std::nullopt;
+    target->index = static_cast<int8_t>(index);
+    if (operand.IsChannelArea()) target->digits = kDigitsPerWord;
+    return target;
+}
+
+MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
+    if (!operand.IsWhole() || operand.Is(Area::Timer, Area::Counter)) return std::nullopt;
+    MaybeOperand target = Locate(operand);
+    if (!target || bit < 0 || bit >= kBitsPerWord) return std::nullopt;
+    if (operand.IsMemory()) {
+        target->bit = static_cast<int8_t>(bit);
+        target->extent = 1;
+    } else {
+        target->number += bit;
+        target->extent = kBitsPerWord;
+    }
+    return WithinLimit(target);
+}
+
+MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int count) const {
+    if (!operand.IsChannelArea() || (operand.Is(Area::Channel) && operand.number >= ChannelMap::kChannels)) {
+        return std::nullopt;
+    }
+    MaybeOperand target = BitOfWord(operand, first * kBitsPerDigit);
+    if (!target) return std::nullopt;
+    target->digits = static_cast<int8_t>(count);
+    target->extent = count * kBitsPerDigit;
+    return target;
+}
+
+MaybeOperand OperandResolver::RealConstant(const Operand& operand) {
+    const auto value = ParseReal(operand);
+    if (!value) return std::nullopt;
+    const bool exponent_form = operand.text.find('E') != std::string_view::npos || !FormatFloatDecimal(*value);
+    return TargetOperand{exponent_form ? Device::RealExp : Device::Real, std::bit_cast<int32_t>(*value)};
+}
+
+}  // namespace zelvor

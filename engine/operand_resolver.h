@@ -1,0 +1,50 @@
+// Source operands as target operands. The same word becomes a different operand by how the instruction uses it:
+//
+//     HR10 as a word  K4L160     as a double word  K8L160     indexed  K4L160Z3     as its first bit  L160
+#pragma once
+
+#include "engine/channel_map.h"
+#include "engine/device.h"
+#include "engine/global_data.h"
+#include "engine/operand.h"
+
+namespace zelvor {
+
+// CS/CJ channels from here on are its data link area, which becomes B.
+inline constexpr int kFirstLinkChannel = 1000;
+[[nodiscard]] Operand AsLinkWord(Operand channel);
+
+// The device and number of a direct address, whatever the target's limits.
+[[nodiscard]] MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels);
+
+// Each form gives nothing for an operand that it refuses. An indirect operand becomes D0 or R0 indexed by register
+// `index`, into which the pointer must have been loaded. CS/CJ addresses are checked against the target's limits.
+class OperandResolver {
+public:
+    OperandResolver(const CGlobalData& global, const ChannelMap& channels) : global_(global), channels_(channels) {}
+
+    [[nodiscard]] MaybeOperand Bit(const Operand& operand) const;
+    // An I/O bit refreshed at once; `direct` is DX or DY.
+    [[nodiscard]] MaybeOperand DirectBit(const Operand& operand, Device direct) const;
+    [[nodiscard]] MaybeOperand Word(const Operand& operand, int index) const;
+    [[nodiscard]] MaybeOperand DoubleWord(const Operand& operand, int index) const;
+    // A word to whose address register `index` is added.
+    [[nodiscard]] MaybeOperand IndexedWord(const Operand& operand, int index) const;
+    // One bit of a word: D100.5, or M165 for bit 5 of W10.
+    [[nodiscard]] MaybeOperand BitOfWord(const Operand& operand, int bit) const;
+    // Digits `first` to `first + count - 1` of a channel.
+    [[nodiscard]] MaybeOperand Digits(const Operand& operand, int first, int count) const;
+    [[nodiscard]] static MaybeOperand RealConstant(const Operand& operand);
+
+private:
+    [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;
+    [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
+    [[nodiscard]] MaybeOperand Words(const Operand& operand, int index, int count) const;
+    [[nodiscard]] MaybeOperand SystemBit(const Operand& operand) const;
+    [[nodiscard]] bool IsMixedChannel(const Operand& operand) const;
+
+    const CGlobalData& global_;
+    const ChannelMap& channels_;
+};
+
+}  // namespace zelvor

@@ -1,0 +1,16 @@
+// The texts of real constants, to seven significant digits. The program stores the value that the text reads back as.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zelvor {
+
+// 1500 is "1.5+3" in a CSV cell and "1.5E+3" for reading back; 1 is "1.0" in both.
+[[nodiscard]] std::string FormatFloatExp(float value);
+[[nodiscard]] std::string FormatFloatExpE(float value);
+
+// 1500 is "1500" and 2.0E-6 "0.000002". There is none for -0, nor for an exponent outside -10 to 11.
+[[nodiscard]] std::optional<std::string> FormatFloatDecimal(float value);
+
+}  // namespace zelvor

@@ -1,0 +1,109 @@
+#include "engine/writer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/cp932.h"
+
+namespace zelvor {
+namespace {
+
+constexpr std::size_t kMaxTargetOperands = 4;
+constexpr std::size_t kMaxPlaceholderText = 32;
+constexpr int kCSeriesFlagChannel = 255;
+constexpr int kCarryBit = 4;
+constexpr int kEqualBit = 6;
+
+// The mnemonic and its operands, without the marks of the passes.
+std::string PlaceholderText(const InstructionStrings& strings, bool cs_cj) {
+    const std::string_view mnemonic = strings[0];
+    const bool two_operands =
+        mnemonic == "CNT" || mnemonic == "SET" || mnemonic == "CNTX(546)" || (cs_cj && mnemonic == "TTIM(087)");
+    std::string text(mnemonic);
+    for (std::string_view operand : std::span(strings).subspan(1, two_operands ? 2 : 3)) {
+        if (operand.empty() || (!two_operands && operand == mark::kNewBlock)) break;
+        (text += ' ') += operand;
+    }
+    text.resize(cp932::Cut(text, kMaxPlaceholderText).size());
+    return text;
+}
+
+}  // namespace
+
+SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series)
+    : strings_(strings), prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {
+    for (int i = 0; i < kMaxOperands; ++i) {
+        if (!strings[i + 1].empty()) operands_[i] = ParseOperand(strings[i + 1], series);
+    }
+}
+
+MaybeOperand Writer::bit(int position) {
+    const Operand& operand = source()[position];
+    if (operand.number == kCSeriesFlagChannel && operand.Is(Area::Channel) && !global().IsCsCj()) {
+        global().CarryFlagUsed |= operand.bit == kCarryBit;
+        global().EqualFlagUsed |= operand.bit == kEqualBit;
+    }
+    return resolver_.Bit(operand);
+}
+
+int Writer::StepsOf(const StepRule& rule) const {
+    const bool small = global().IsSmallCpu();
+    int steps = small ? rule.small_cpu : rule.other_cpu;
+    if (!small && !rule.counts_on_other_cpu) return steps;
+    for (int position = 1; position <= rule.counted_operands; ++position) {
+        steps += rule.counts_signed ? source()[position].IsConstant() : source()[position].IsUnsignedConstant();
+    }
+    return steps;
+}
+
+void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
+    std::array<TargetOperand, kMaxTargetOperands> taken;
+    for (std::size_t i = 0; i < operands.size() && !failed_; ++i) {
+        failed_ = !operands[i] || !Take(taken.at(i) = *operands[i]);
+    }
+    if (failed_) return;
+    const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
+    failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed}, *out_);
+}
+
+void Writer::coil(const TargetInstruction& coil, const TargetOperand& device) {
+    instruction(device.device == Device::F ? coil.Taking({2}) : coil, {device});
+}
+
+void Writer::loadPointers(std::initializer_list<int> positions, Pulse pulse) {
+    for (int position : positions) {
+        if (!source()[position].IsIndirect()) continue;
+        Operand pointer = source()[position];
+        const bool bcd = std::exchange(pointer.indirection, Indirection::None) == Indirection::Bcd;
+        instruction(bcd ? op::BIN : op::MOV_LONG, {resolver_.Word(pointer, 0), Z(position - 1)}, pulse);
+    }
+}
+
+void Writer::WriteUnconvertible(const InstructionStrings& strings) {
+    if (params().error_mode == ErrorMode::Blank) return;
+    if (params().error_mode == ErrorMode::Out || global().IsSmallCpu()) return coil(op::OUT, errorSubstitute());
+    const std::string text = PlaceholderText(strings, global().IsCsCj());
+    const int steps = StepsOf(op::PSTOP.steps) + static_cast<int>(text.size() + 1) / 2;
+    if (!Emit({op::PSTOP, {}, steps, false, text}, *out_)) failed_ = true;
+}
+
+void Writer::discard() {
+    out_->CutBack(start_);
+    failed_ = false;
+}
+
+Result Writer::refuse(Result error, const InstructionStrings& strings) {
+    discard();
+    WriteUnconvertible(strings);
+    return error;
+}
+
+Result Writer::pending(const SourceInstruction& pending_source, const Sequence& sequence) {
+    const auto own = std::tuple(source_, out_, start_, failed_);
+    std::tie(source_, out_, start_, failed_) = std::tuple(&pending_source, pending_out_, Buffer::Mark{}, false);
+    const Result result = sequence(*this);
+    std::tie(source_, out_, start_, failed_) = own;
+    return result;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,156 @@
+// What a converter writes to. A sequence is written once against this interface, and runs twice: with the writer of
+// code items, and with the writer of CSV rows.
+//
+//     w.loadPointers({1, 2, 3});
+//     w.instruction(op::BIN, {w.word(1), Z(3)});
+//     w.instruction(op::BMOV, {w.word(2), w.word(3), Z(3)});
+//     return w.finish();
+//
+// A refused operand need not be tested where it is used. The writer remembers it and ignores what follows, and
+// finish() puts the placeholder in the place of everything written.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/buffer.h"
+#include "engine/instruction.h"
+#include "engine/operand_resolver.h"
+#include "engine/target_instruction.h"
+#include "resources/texts.h"
+
+namespace zelvor {
+
+constexpr TargetOperand K(int value) { return {Device::K, static_cast<int16_t>(value)}; }
+constexpr TargetOperand Z(int index) { return {Device::Z, index}; }
+
+// A source line with its operands read.
+class SourceInstruction {
+public:
+    static constexpr int kMaxOperands = 4;
+
+    SourceInstruction(const InstructionStrings& strings, Series series);
+
+    [[nodiscard]] const InstructionStrings& Strings() const { return strings_; }
+    [[nodiscard]] std::string_view Mnemonic() const { return strings_[0]; }
+    // The mnemonic without its prefixes: "!@LD" gives "LD".
+    [[nodiscard]] std::string_view Name() const { return Mnemonic().substr(prefix_.size()); }
+    [[nodiscard]] bool IsImmediate() const { return prefix_.starts_with('!'); }
+    [[nodiscard]] bool IsRising() const { return prefix_.ends_with('@'); }
+    [[nodiscard]] bool IsFalling() const { return prefix_.ends_with('%'); }
+    // Whether outputs follow that need the same condition.
+    [[nodiscard]] bool KeepsCondition() const { return strings_[mark::kNewBlockElement] != mark::kNewBlock; }
+    // Operands count from 1, as their elements do.
+    [[nodiscard]] const Operand& operator[](int position) const { return operands_[position - 1]; }
+
+private:
+    InstructionStrings strings_;
+    std::string_view prefix_;
+    std::array<Operand, kMaxOperands> operands_;
+};
+
+// One target instruction, complete.
+struct TargetLine {
+    const TargetInstruction& instruction;
+    std::span<const TargetOperand> operands;
+    int steps;
+    bool pulse;
+    std::optional<std::string_view> text;  // the operand of PSTOP
+};
+
+// What a conversion runs in.
+struct WriterContext {
+    CGlobalData& global;
+    const ChannelMap& channels;
+    const Texts& texts;
+};
+
+class Writer;
+using Sequence = std::function<Result(Writer&)>;
+
+class Writer {
+public:
+    enum class Side { Code, Csv };
+    enum class Pulse { AsSource, Never };
+
+    virtual ~Writer() = default;
+
+    [[nodiscard]] const SourceInstruction& source() const { return *source_; }
+    [[nodiscard]] CGlobalData& global() const { return context_.global; }
+    [[nodiscard]] const ConversionParameters& params() const { return context_.global.Params; }
+    [[nodiscard]] const ChannelMap& channels() const { return context_.channels; }
+    [[nodiscard]] const Texts& texts() const { return context_.texts; }
+    [[nodiscard]] const OperandResolver& resolver() const { return resolver_; }
+    // For the few places where the two outputs differ.
+    [[nodiscard]] bool isCsv() const { return side_ == Side::Csv; }
+
+    // The source operand at a position, in one of its forms. Indirect operand n goes through index register n - 1.
+    [[nodiscard]] MaybeOperand bit(int position);
+    [[nodiscard]] MaybeOperand word(int position) const { return resolver_.Word(source()[position], position - 1); }
+    [[nodiscard]] MaybeOperand doubleWord(int position) const {
+        return resolver_.DoubleWord(source()[position], position - 1);
+    }
+    [[nodiscard]] std::optional<int> number(int position) const {
+        return ParseInstructionNumber(source()[position].text, global().GetSourceSeries());
+    }
+    [[nodiscard]] TargetOperand temporary(int offset) const { return params().temporary_words + offset; }
+    [[nodiscard]] TargetOperand errorSubstitute() const { return params().error_substitute + 0; }
+
+    // Writes the pulse form, where there is one, for a source mnemonic with "@".
+    void instruction(const TargetInstruction& instruction, std::initializer_list<MaybeOperand> operands = {},
+                     Pulse pulse = Pulse::AsSource) {
+        instructionOf(instruction, operands, pulse);
+    }
+    void instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands,
+                       Pulse pulse = Pulse::AsSource);
+    // OUT, SET or RST of a device that may be an annunciator, which takes a second step.
+    void coil(const TargetInstruction& instruction, const TargetOperand& device);
+    // Loads the index registers of those operands that are indirect:  *DM100 at position 2  ->  BIN D100 Z1
+    void loadPointers(std::initializer_list<int> positions, Pulse pulse = Pulse::AsSource);
+    // Writes what stands for an instruction that cannot be converted: a PSTOP with its text, an OUT, or nothing.
+    void WriteUnconvertible(const InstructionStrings& strings);
+
+    // Whether an operand was refused or the output is full.
+    [[nodiscard]] bool failed() const { return failed_; }
+    // Makes what is written so far permanent: neither discard() nor a placeholder takes it back.
+    void keep() { start_ = out_->End(); }
+    void discard();
+    // Ends a sequence with `result`, or, after a failure, with the placeholder and kOperandError.
+    [[nodiscard]] Result finish(Result result = kConverted) { return failed_ ? refuse(kOperandError) : result; }
+    // Ends a sequence with the placeholder of the source line, or of other strings.
+    [[nodiscard]] Result refuse(Result error) { return refuse(error, source().Strings()); }
+    [[nodiscard]] Result refuse(Result error, const InstructionStrings& strings);
+
+    // Runs a sequence for another source instruction, into the output that the driver places ahead of this one.
+    [[nodiscard]] Result pending(const SourceInstruction& pending_source, const Sequence& sequence);
+
+protected:
+    Writer(Side side, const WriterContext& context, const SourceInstruction& source, Buffer& own, Buffer& pending)
+        : side_(side),
+          context_(context),
+          resolver_(context.global, context.channels),
+          source_(&source),
+          out_(&own),
+          pending_out_(&pending) {}
+
+    // Whether this output can express the operand. Each that it takes is used by the program.
+    [[nodiscard]] virtual bool Take(const TargetOperand& operand) = 0;
+    // False when the line does not fit.
+    [[nodiscard]] virtual bool Emit(const TargetLine& line, Buffer& out) = 0;
+
+private:
+    [[nodiscard]] int StepsOf(const StepRule& rule) const;
+
+    Side side_;
+    const WriterContext& context_;
+    OperandResolver resolver_;
+    const SourceInstruction* source_;
+    Buffer* out_;
+    Buffer* pending_out_;
+    Buffer::Mark start_;
+    bool failed_ = false;
+};
+
+}  // namespace zelvor
