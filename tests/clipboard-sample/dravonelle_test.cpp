@@ -1,0 +1,195 @@
+// The real program on a display of its own, seen from outside: through the window manager and the clipboard.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+#include <list>
+
+#include "tests/support/temp_drive.h"
+#include "tools/clipboard-sample/circuit_block.h"
+
+namespace zelvor::clipboard_sample {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPatienceMs = 30'000;
+constexpr char kDialog[] = "プログラムコンバータ";
+constexpr char kMessageBox[] = "Dravonelle";
+
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); QThread::msleep(20)) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
+class Dravonelle : public testing::Test {
+protected:
+    void SetUp() override {
+        QProcess& display = Start("Xvfb", {"-displayfd", "1", "-noreset"});
+        ASSERT_TRUE(display.waitForReadyRead(kPatienceMs));
+        qputenv("DISPLAY", ":" + display.readAll().trimmed());
+        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            qputenv(name, folder_.Path().c_str());
+        }
+        qputenv("LC_ALL", "C.UTF-8");
+        qunsetenv("QT_QPA_PLATFORM");
+        Start("openbox", {"--startup", QString("touch ") + (folder_ / "ready").c_str()});
+        ASSERT_TRUE(Eventually([&] { return fs::exists(folder_ / "ready"); }));
+
+        fs::copy(DRAVONELLE_FILE, folder_.Path());
+        folder_.Write("SampleA.DAT", sample_);
+    }
+
+    void TearDown() override {
+        for (; !processes_.empty(); processes_.pop_back()) {
+            processes_.back().terminate();
+            processes_.back().waitForFinished();
+        }
+    }
+
+    QProcess& Start(const QString& program, const QStringList& arguments) {
+        QProcess& process = processes_.emplace_back();
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForStarted()) << qPrintable(program);
+        return process;
+    }
+
+    QProcess& StartTool(const QStringList& arguments) { return Start((folder_ / "Dravonelle").c_str(), arguments); }
+
+    static int ExitCode(QProcess& process) {
+        process.waitForFinished(kPatienceMs);
+        const bool ended = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+        return ended ? process.exitCode() : -1;
+    }
+
+    static std::string Output(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(kPatienceMs);
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    static std::string Paste(const char* format = kClipboardFormat) {
+        return Output("xclip", {"-out", "-selection", "clipboard", "-target", format});
+    }
+
+    void CopyText() {
+        folder_.Write("text", "text");
+        Start("xclip", {"-quiet", "-selection", "clipboard", (folder_ / "text").c_str()});
+        ASSERT_TRUE(Eventually([] { return Paste("UTF8_STRING") == "text"; }));
+    }
+
+    static bool IsInFront(const std::string& title) {
+        return Output("xdotool", {"getwindowfocus", "getwindowname"}) == title + '\n';
+    }
+    static bool ComesToFront(const std::string& title) {
+        return Eventually([&] { return IsInFront(title); });
+    }
+    static bool Press(const char* key, const std::string& title) {
+        return ComesToFront(title) && QProcess::execute("xdotool", {"key", key}) == 0 &&
+               Eventually([&] { return !IsInFront(title); });
+    }
+
+    [[nodiscard]] int RunningCopies() const {
+        int count = 0;
+        for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+            std::error_code ignored;
+            count += fs::read_symlink("/proc/" + process.toStdString() + "/exe", ignored) == folder_ / "Dravonelle";
+        }
+        return count;
+    }
+
+    test::TempFolder folder_;
+    const std::string sample_ = std::string(kMaxSampleSize, 'c');
+
+private:
+    std::list<QProcess> processes_;
+};
+
+TEST_F(Dravonelle, TheBlockStaysUntilAnotherProgramTakesTheClipboard) {
+    constexpr std::pair<std::uint32_t, const char*> kRuns[] = {
+        {68, "Return"}, {58, "Escape"}, {48, "alt+F4"}, {47, "space"}};
+    for (const auto& [minor, closing_key] : kRuns) {
+        folder_.Write("Ladrovik.ini",
+                      "[SOFTWARE\\KELDORANTE\\RVnK3-TARN\\CurrentVersion]\nMajorVersion=8\nMinorVersion=" +
+                          std::to_string(minor));
+        QProcess& tool = StartTool({"1", "A"});
+        ASSERT_TRUE(Press(closing_key, kDialog));
+        ASSERT_EQ(ExitCode(tool), 0) << tool.readAllStandardError().toStdString();
+        EXPECT_TRUE(Paste() == BuildCirClipBlock(sample_, true, {minor, static_cast<std::uint16_t>(800 + minor)}));
+    }
+    EXPECT_TRUE(Eventually([&] { return RunningCopies() == 1; }));
+    CopyText();
+    EXPECT_TRUE(Eventually([&] { return RunningCopies() == 0; }));
+}
+
+TEST_F(Dravonelle, WithoutASoundSampleTheClipboardStaysAsItWas) {
+    CopyText();
+    folder_.Write("Sample.DAT", sample_);
+    EXPECT_EQ(ExitCode(StartTool({})), 0);
+
+    folder_.Write("SampleLong.DAT", sample_ + 'c');
+    QProcess& tool = StartTool({"1", "Long"});
+    ASSERT_TRUE(Press("Return", kMessageBox));
+    EXPECT_EQ(ExitCode(tool), 1);
+    EXPECT_EQ(Paste("UTF8_STRING"), "text");
+}
+
+TEST_F(Dravonelle, AFailedCopyIsNotCalledACopy) {
+    // The block cannot be handed to its holder.
+    QProcess& tool = Start("env", {"TMPDIR=/proc", (folder_ / "Dravonelle").c_str(), "1", "A"});
+    ASSERT_TRUE(Press("Return", kMessageBox));
+    EXPECT_EQ(ExitCode(tool), 1);
+}
+
+TEST_F(Dravonelle, ASecondStartOnlyRaisesTheFirstAndACrashBlocksNothing) {
+    QProcess& first = StartTool({"1", "A"});
+    ASSERT_TRUE(ComesToFront(kDialog));
+    Output("xdotool", {"getwindowfocus", "windowminimize"});
+    ASSERT_TRUE(Eventually([] { return !IsInFront(kDialog); }));
+
+    EXPECT_EQ(ExitCode(StartTool({"0", "A"})), 0);
+    EXPECT_TRUE(ComesToFront(kDialog));
+    EXPECT_TRUE(Paste() == BuildCirClipBlock(sample_, true, {}));
+
+    first.kill();
+    first.waitForFinished();
+    StartTool({"0", "A"});
+    EXPECT_TRUE(Eventually([&] { return Paste() == BuildCirClipBlock(sample_, false, {}); }));
+}
+
+TEST_F(Dravonelle, AnAutomationClientKeepsTheProgramUntilItLetsGo) {
+    ASSERT_EQ(ExitCode(StartTool({})), 0);
+    const QSettings registration((folder_ / "Dravonelle.ini").c_str(), QSettings::IniFormat);
+    folder_.Write("SampleA -Embedding.DAT", sample_);
+    const struct {
+        QStringList arguments;
+        const char* window;
+        int exit_code;
+    } starts[] = {{{"1", "A", "-Embedding"}, kDialog, 0}, {{"/Automation"}, kMessageBox, 1}};
+
+    for (const auto& [arguments, window, exit_code] : starts) {
+        QProcess& tool = Start(registration.value("Dravonelle.Application/Server").toString(), arguments);
+        ASSERT_TRUE(ComesToFront(window));
+        const QString socket = registration.value("Dravonelle.Application/Socket").toString();
+        QLocalSocket client;
+        client.connectToServer(socket);
+        ASSERT_TRUE(client.waitForConnected());
+        ASSERT_TRUE(Eventually([&] { return !QFile::exists(socket); }));
+
+        ASSERT_TRUE(Press("Escape", window));
+        EXPECT_FALSE(client.waitForDisconnected(300));
+        client.abort();
+        EXPECT_EQ(ExitCode(tool), exit_code);
+    }
+}
+
+}  // namespace
+}  // namespace zelvor::clipboard_sample
