@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/conversion_engine.h"
+#include "engine/diagnostics.h"
+#include "engine/global_data.h"
+#include "platform/file_system.h"
+#include "resources/texts.h"
+#include "workflow/user_interface.h"
+
+namespace zelvor {
+
+// The lines of one of the two status lists. The user sees every change.
+class StatusList {
+public:
+    StatusList(UserInterface& user, StatusArea area) : user_(user), area_(area) {}
+
+    void Add(std::string line) { user_.AddStatusLine(area_, lines_.emplace_back(std::move(line))); }
+    void Clear() {
+        lines_.clear();
+        user_.ClearStatus(area_);
+    }
+    [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    UserInterface& user_;
+    StatusArea area_;
+    std::vector<std::string> lines_;
+};
+
+// What every stage of the workflow works with.
+struct Context {
+    CGlobalData& global;
+    CCtoJConv& engine;
+    const Texts& texts;
+    platform::FileSystem& files;
+    UserInterface& user;
+    StatusList reading_status{user, StatusArea::Reading};
+    StatusList conversion_status{user, StatusArea::Conversion};
+
+    void ShowError(TextId text) const { user.ShowMessage({texts[text]}); }
+    void ShowFileError(platform::FileError cause) const { user.ShowMessage({GetFileErrorText(cause, texts)}); }
+    // The same for a file that is installed with the program: when that is missing, the installation is damaged.
+    void ShowInstalledFileError(platform::FileError cause) const {
+        using enum platform::FileError;
+        cause == FileNotFound ? ShowError(TextId::SystemFileDamaged) : ShowFileError(cause);
+    }
+    // Ends every command that showed a file or save dialog.
+    void RestoreProgramDirectory() const { files.SetCurrentFolder(files.ProgramFolder()); }
+};
+
+}  // namespace zelvor

@@ -1,0 +1,18 @@
+#include "workflow/source_project.h"
+
+namespace zelvor {
+
+void CVariableList::Add(const VariableRecord& record) {
+    records_.push_back(record);
+    if (record.name.empty()) return;
+    const bool is_number = record.data_type == "NUMBER";
+    operands_.try_emplace(record.name, is_number ? numbers_.Keep("&" + std::string(record.address)) : record.address);
+}
+
+std::optional<std::string_view> CVariableList::Lookup(std::string_view name) const {
+    const auto found = operands_.find(name);
+    if (found == operands_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,76 @@
+// A source project as it was read. Its texts are views into the file's text, so it stays where it is built.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/instruction.h"
+#include "workflow/read/project_list.h"
+
+namespace zelvor {
+
+// The mnemonic, then the operands. Reading fills four of them; the others are for the marks of the passes.
+using ProgLine = InstructionStrings;
+using CCProgList = std::vector<ProgLine>;
+
+inline constexpr std::size_t kMaxProgramLines = 65'536;
+// Closes every section, and converts to nothing.
+inline constexpr std::string_view kSectionEnd = "NOP2";
+
+// The comment lines that stand before a program line.
+struct StatementEntry {
+    std::size_t line_index = 0;
+    std::vector<std::string_view> texts;
+};
+using CStatementList = std::vector<StatementEntry>;  // in line order
+
+// The first line of each rung, then the line count.
+using RungTable = std::vector<std::size_t>;
+
+// Keeps the texts that are no part of a file. Their views last as long as it does.
+class TextPool {
+public:
+    [[nodiscard]] std::string_view Keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+private:
+    std::deque<std::string> texts_;
+};
+
+struct VariableRecord {
+    std::string_view name;  // most have none
+    std::string_view address;
+    std::string_view data_type;
+    std::string_view comment;  // one line, without the quotes that wrapped it
+};
+
+class CVariableList {
+public:
+    void Add(const VariableRecord& record);
+    [[nodiscard]] const std::vector<VariableRecord>& Records() const { return records_; }
+
+    // The operand that the first variable of this name stands for: its address, or "&" and its value for a NUMBER.
+    [[nodiscard]] std::optional<std::string_view> Lookup(std::string_view name) const;
+
+private:
+    std::vector<VariableRecord> records_;
+    std::unordered_map<std::string_view, std::string_view> operands_;
+    TextPool numbers_;
+};
+
+struct SourceProject {
+    CCXProjectList file;
+    std::string system_table;        // the text that the system variables point into
+    CVariableList global_variables;  // the file's, then the system's
+    CVariableList local_variables;
+    CCProgList program;  // the first of the file
+    CStatementList statements;
+    RungTable rungs;
+    bool has_further_programs = false;
+};
+
+}  // namespace zelvor

@@ -1,0 +1,58 @@
+// The commands of the main window: read a source, convert it, save the result.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "workflow/context.h"
+#include "workflow/converted_program.h"
+#include "workflow/source_project.h"
+
+namespace zelvor {
+
+// What the window shows, besides the two status lists.
+struct WorkflowState {
+    std::string source_path;
+    std::string source_model;
+    std::string project_name;
+    bool can_convert = false;  // and set the parameters
+    bool can_save_project = false;
+    bool can_save_status = false;
+    bool status_is_series3 = false;  // PCTYPE: the conversion status list is that of a CS/CJ source
+    IoTable::PerSlot<uint8_t> unit_codes_as_read{};
+};
+
+class Workflow {
+public:
+    // Does not call `user` yet, so a window may pass itself while it is being constructed.
+    Workflow(CGlobalData& global, CCtoJConv& engine, const Texts& texts, platform::FileSystem& files,
+             UserInterface& user)
+        : context_{global, engine, texts, files, user} {}
+
+    // Asks for a .cxt file and reads it.
+    void OnBrowse();
+    // Converts the source that was read, and offers to save the project and the status list.
+    void OnConvert();
+    // Asks for a folder and saves the project, then offers the CSV export. True when either was written.
+    bool SaveProject();
+    void OnSaveStatus();
+    void OnLoadStatus();
+    // Forgets the conversion and its status list, as a change of the target CPU demands.
+    void DiscardConversion();
+
+    [[nodiscard]] const WorkflowState& State() const { return state_; }
+    [[nodiscard]] const std::vector<std::string>& ReadingStatus() const { return context_.reading_status.Lines(); }
+    [[nodiscard]] const std::vector<std::string>& ConversionStatus() const {
+        return context_.conversion_status.Lines();
+    }
+    [[nodiscard]] const ConvertedProgram& Program() const { return program_; }
+
+private:
+    Context context_;
+    WorkflowState state_;
+    std::unique_ptr<SourceProject> source_ = std::make_unique<SourceProject>();
+    ConvertedProgram program_;
+};
+
+}  // namespace zelvor
