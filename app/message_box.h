@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include "app/app_context.h"
+
+namespace zelvor {
+
+// The caption is the application's title unless another is given. The text is never taken for markup.
+void ShowMessage(QWidget* parent, const AppContext& context, const QString& text,
+                 QMessageBox::Icon icon = QMessageBox::Warning, TextId caption = TextId::AppTitle);
+
+// True for Yes. Esc is No.
+[[nodiscard]] bool AskYesNo(QWidget* parent, const AppContext& context, const QString& text,
+                            QMessageBox::Icon icon = QMessageBox::Question, TextId caption = TextId::AppTitle,
+                            QMessageBox::StandardButton default_button = QMessageBox::Yes);
+
+}  // namespace zelvor
