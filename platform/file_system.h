@@ -44,6 +44,9 @@ public:
     // False, and nothing changes, unless `path` is a folder on a drive. "d:" is the folder last current on that drive.
     bool SetCurrentFolder(std::string_view path);
 
+    // From the root, without ".", ".." and trailing blanks; empty for an impossible path.
+    [[nodiscard]] std::string FullPath(std::string_view path) const;
+
     [[nodiscard]] bool Exists(std::string_view path) const;
     [[nodiscard]] bool IsFolder(std::string_view path) const;
 
@@ -63,8 +66,6 @@ public:
     [[nodiscard]] bool DeleteFilesBelow(std::string_view path) const;
 
 private:
-    // From the root, without ".", ".." and trailing blanks; empty for an impossible path.
-    [[nodiscard]] std::string FullPath(std::string_view path) const;
     [[nodiscard]] std::string FolderOnDrive(char letter) const;
 
     DriveMap drives_;

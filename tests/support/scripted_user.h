@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "workflow/folders/project_folder.h"
 #include "workflow/user_interface.h"
 
 namespace zelvor::test {
@@ -55,11 +56,17 @@ public:
         file_requests.push_back(request);
         return Next(chosen_files);
     }
+    // Both create their folders, as the dialogs do. One that cannot be created shows when its files are written.
     bool ChooseProjectFolder(SaveTarget& target) override {
-        return Choose(project_targets, target,
-                      {"Resource", "Resource\\Others", "Resource\\POU", "Resource\\POU\\Body"});
+        if (!Choose(project_targets, target)) return false;
+        std::ignore = CreateProjectFolders(files_, platform::JoinPath(target.folder, target.name));
+        return true;
     }
-    bool ChooseCsvFolder(SaveTarget& target) override { return Choose(csv_targets, target, {}); }
+    bool ChooseCsvFolder(SaveTarget& target) override {
+        if (!Choose(csv_targets, target)) return false;
+        std::ignore = files_.CreateFolder(platform::JoinPath(target.folder, target.name));
+        return true;
+    }
 
     [[nodiscard]] std::string RememberedFolder() const override { return remembered_folder; }
     void RememberFolder(std::string_view folder) override { remembered_folder = folder; }
@@ -77,17 +84,13 @@ private:
         return area == StatusArea::Reading ? reading_status : conversion_status;
     }
 
-    // Creates the folders, as the dialogs do. One that cannot be created shows when its files are written.
-    bool Choose(std::deque<SaveTarget>& script, SaveTarget& target, std::initializer_list<const char*> sub_folders) {
+    bool Choose(std::deque<SaveTarget>& script, SaveTarget& target) {
         suggested_targets.push_back(target);
         const auto chosen = Next(script);
         if (!chosen) return false;
         for (auto field : {&SaveTarget::folder, &SaveTarget::name, &SaveTarget::title}) {
             if (!((*chosen).*field).empty()) target.*field = (*chosen).*field;
         }
-        const std::string folder = platform::JoinPath(target.folder, target.name);
-        std::ignore = files_.CreateFolder(folder);
-        for (const char* name : sub_folders) std::ignore = files_.CreateFolder(platform::JoinPath(folder, name));
         return true;
     }
 

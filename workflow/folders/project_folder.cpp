@@ -1,0 +1,64 @@
+#include "workflow/folders/project_folder.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/path.h"
+
+namespace zelvor {
+namespace {
+
+using namespace std::string_view_literals;
+using platform::FileSystem;
+using platform::JoinPath;
+
+constexpr std::string_view kMarkerFile = "TarnDupFile";
+constexpr std::array kSubFolders{"Resource", R"(Resource\Others)", R"(Resource\POU)", R"(Resource\POU\Body)"};
+
+}  // namespace
+
+bool IsProjectFolder(const FileSystem& file_system, std::string_view folder) {
+    // The first and the last bytes of the stretch of the file header that is examined.
+    constexpr std::size_t kExaminedLength = 38;
+    constexpr std::string_view kSignature = "\x40\x00\x22\x01"sv;
+    constexpr std::string_view kFileKind = "\x04\x02";
+    const std::string header = file_system.ReadFile(JoinPath(folder, "Project.inf"), kExaminedLength).bytes;
+    return header.size() == kExaminedLength && header.starts_with(kSignature) && header.ends_with(kFileKind);
+}
+
+bool IsInsideProject(const FileSystem& file_system, std::string_view folder) {
+    constexpr std::size_t kRootLength = 3;
+    std::string parent = file_system.FullPath(folder);
+    for (std::size_t end = 0; (end = cp932::FindLast(parent, '\\')) != parent.npos && end >= kRootLength;) {
+        parent.resize(end);
+        if (IsProjectFolder(file_system, parent)) return true;
+    }
+    return false;
+}
+
+bool CanLockProject(const FileSystem& file_system, std::string_view folder) {
+    return file_system.CanCreateFile(JoinPath(folder, kMarkerFile));
+}
+
+bool IsProjectInUse(const FileSystem& file_system, std::string_view folder) {
+    return std::ranges::any_of(file_system.ListFolder(folder), [](const platform::FolderEntry& entry) {
+        return !entry.is_folder && entry.name == kMarkerFile;
+    });
+}
+
+bool CreateProjectFolders(const FileSystem& file_system, std::string_view folder) {
+    const auto provide = [&](std::string_view path) {
+        return file_system.IsFolder(path) || file_system.CreateFolder(path);
+    };
+    return provide(folder) &&
+           std::ranges::all_of(kSubFolders, [&](const char* name) { return provide(JoinPath(folder, name)); });
+}
+
+bool DeleteFolderContents(const FileSystem& file_system, std::string_view folder) {
+    // A sub-folder that was a link is gone afterwards.
+    return file_system.DeleteFilesBelow(folder) && CreateProjectFolders(file_system, folder);
+}
+
+}  // namespace zelvor

@@ -1,0 +1,27 @@
+// The folder of a Ladrovik project: recognising one, making one, and clearing one for the project that replaces it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace zelvor {
+
+// Whether the folder holds a "Project.inf" with a project's header.
+[[nodiscard]] bool IsProjectFolder(const platform::FileSystem& file_system, std::string_view folder);
+
+// Whether a folder above this one is a project. The drive's root is not examined.
+[[nodiscard]] bool IsInsideProject(const platform::FileSystem& file_system, std::string_view folder);
+
+// An application that has a project open keeps a marker file in it. CanLockProject tries to create that file, and
+// leaves none behind; IsProjectInUse tells whether it is there.
+[[nodiscard]] bool CanLockProject(const platform::FileSystem& file_system, std::string_view folder);
+[[nodiscard]] bool IsProjectInUse(const platform::FileSystem& file_system, std::string_view folder);
+
+// Creates whichever is missing of the folder and a project's sub-folders. The folder's parent must exist.
+[[nodiscard]] bool CreateProjectFolders(const platform::FileSystem& file_system, std::string_view folder);
+
+// Deletes every file below the folder, and leaves it with a project's sub-folders. A link is deleted, not followed.
+[[nodiscard]] bool DeleteFolderContents(const platform::FileSystem& file_system, std::string_view folder);
+
+}  // namespace zelvor
