@@ -17,4 +17,11 @@ bool AskYesNo(QWidget* parent, const AppContext& context, const QString& text, Q
     return box.exec() == QMessageBox::Yes;
 }
 
+bool AskRetry(QWidget* parent, const AppContext& context, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, context.Text(TextId::AppTitle), text,
+                    QMessageBox::Retry | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Retry;
+}
+
 }  // namespace zelvor

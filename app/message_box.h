@@ -15,4 +15,7 @@ void ShowMessage(QWidget* parent, const AppContext& context, const QString& text
                             QMessageBox::Icon icon = QMessageBox::Question, TextId caption = TextId::AppTitle,
                             QMessageBox::StandardButton default_button = QMessageBox::Yes);
 
+// A warning with Retry and Cancel. True for Retry.
+[[nodiscard]] bool AskRetry(QWidget* parent, const AppContext& context, const QString& text);
+
 }  // namespace zelvor

@@ -1,0 +1,189 @@
+#include "app/save/folder_save_dlg.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <utility>
+
+#include "app/message_box.h"
+#include "platform/path.h"
+#include "workflow/folders/path_checks.h"
+
+namespace zelvor {
+namespace {
+
+constexpr std::size_t kMaxPathFieldLength = 154;
+constexpr QSize kInitialSize(660, 400);
+
+// Unlike QLineEdit's own limit it counts bytes, and it never cuts a text that the program puts into the field.
+class ByteLimit : public QValidator {
+public:
+    ByteLimit(std::size_t max_bytes, QObject* parent) : QValidator(parent), max_bytes_(max_bytes) {}
+
+    State validate(QString& text, int&) const override {
+        return ToCp932(text).size() <= max_bytes_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t max_bytes_;
+};
+
+}  // namespace
+
+FolderSaveDlg::FolderSaveDlg(const AppContext& context, SaveTarget target, const QString& name_label, QWidget* parent)
+    : QDialog(parent), context_(context), target_(std::move(target)), drive_letters_(context.files.DriveLetters()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons_);
+    layout->addWidget(list_, 1);
+    layout->addLayout(fields_);
+
+    drives_->setObjectName("drives");
+    drives_->setEditable(true);
+    drives_->setInsertPolicy(QComboBox::NoInsert);
+    drives_->setMinimumContentsLength(10);
+    for (const char letter : drive_letters_) drives_->addItem(QString("[-%1-]").arg(letter).toLower());
+    connect(drives_, &QComboBox::currentIndexChanged, this, &FolderSaveDlg::OnSelchangeDrive);
+    buttons_->addWidget(new QLabel(context.Caption("ﾌﾟﾛｼﾞｪｸﾄのﾄﾞﾗｲﾌﾞ")));
+    buttons_->addWidget(drives_);
+    buttons_->addStretch();
+
+    QToolButton* up = AddButton("up", PictureId::FolderUp, "1つ上のﾌｫﾙﾀﾞへ");
+    up->setFocusPolicy(Qt::NoFocus);
+    connect(up, &QToolButton::clicked, this, &FolderSaveDlg::OnChangeDir);
+
+    list_->on_item_changed = [this](const ListedFolder& entry) { OnItemChanged(entry); };
+    list_->on_activated = [this](const ListedFolder& entry) { OnActivated(entry); };
+
+    path_ = AddField("path", "ﾄﾞﾗｲﾌﾞ/ﾊﾟｽ", kMaxPathFieldLength);
+    name_ = AddField("name", name_label, kMaxTargetNameLength);
+    name_->setText(ToQString(target_.name));
+
+    if (!target_.folder.empty()) context.files.SetCurrentFolder(target_.folder);
+}
+
+QToolButton* FolderSaveDlg::AddButton(const QString& name, PictureId picture, const QString& tip) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(context_.Picture(picture));
+    button->setToolTip(context_.Caption(tip));
+    buttons_->addWidget(button);
+    return button;
+}
+
+QLineEdit* FolderSaveDlg::AddField(const QString& name, const QString& label, std::size_t max_bytes) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setValidator(new ByteLimit(max_bytes, field));
+    field->setInputMethodHints(Qt::ImhPreferLatin);
+    fields_->addRow(context_.Caption(label), field);
+    return field;
+}
+
+void FolderSaveDlg::Start() {
+    auto* closing = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(closing);
+    closing->addStretch();
+    const auto add = [&](const QString& name, const QString& caption, void (QDialog::*action)()) {
+        auto* button = new QPushButton(context_.Caption(caption));
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, action);
+        closing->addWidget(button);
+        return button;
+    };
+    add("save", "保存", &QDialog::accept)->setDefault(true);
+    add("cancel", "ｷｬﾝｾﾙ", &QDialog::reject);
+
+    // Tab goes from top to bottom, whichever class added a control.
+    QWidget* previous = drives_;
+    for (QWidget* next : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (next->focusPolicy() != Qt::NoFocus) setTabOrder(std::exchange(previous, next), next);
+    }
+    for (int view = 0; view < list_->count(); ++view) {
+        setTabOrder(std::exchange(previous, list_->widget(view)), list_->widget(view));
+    }
+
+    ShowCurrentFolder();
+    name_->setFocus();
+    name_->selectAll();
+    resize(kInitialSize);
+}
+
+void FolderSaveDlg::accept() {
+    TakeFields();
+    if (const auto message = CheckAndCompleteTarget(context_.files, target_.folder, target_.name)) {
+        Refuse(*message, message == TextId::NameReserved ? QMessageBox::Warning : QMessageBox::Information);
+        return;
+    }
+    path_->setText(ToQString(target_.folder));
+    name_->setText(ToQString(target_.name));
+    if (PrepareFolder(BuildTargetPath(target_.folder, target_.name))) QDialog::accept();
+}
+
+void FolderSaveDlg::TakeFields() {
+    const QString path = path_->text();
+    target_.folder = path.startsWith('/') ? context_.files.FromHost(path.toStdString()) : ToCp932(path);
+    target_.name = ToCp932(name_->text());
+}
+
+void FolderSaveDlg::ShowCurrentFolder() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    list_->Fill(ListEntries());
+    QGuiApplication::restoreOverrideCursor();
+    SelectCurrentDrive();
+    path_->setText(ToQString(context_.files.CurrentFolder()));
+}
+
+bool FolderSaveDlg::Refuse(TextId message, QMessageBox::Icon icon) {
+    ShowMessage(this, context_, context_.Text(message), icon);
+    return false;
+}
+
+bool FolderSaveDlg::Confirm(TextId question, QMessageBox::StandardButton default_button) {
+    return AskYesNo(this, context_, context_.Text(question), QMessageBox::Warning, TextId::AppTitle, default_button);
+}
+
+void FolderSaveDlg::OnSelchangeDrive(int index) {
+    if (!EnterDrive(drive_letters_.at(index))) return SelectCurrentDrive();
+    ShowCurrentFolder();
+    OnDriveChanged();
+}
+
+bool FolderSaveDlg::EnterDrive(char letter) {
+    const std::string drive{letter, ':'};
+    if (context_.files.SetCurrentFolder(drive)) return true;
+    while (!context_.files.SetCurrentFolder(drive + '\\')) {
+        if (!AskRetry(this, context_, context_.Text(TextId::DriveNotReady))) return false;
+    }
+    return true;
+}
+
+void FolderSaveDlg::SelectCurrentDrive() {
+    const std::size_t index = drive_letters_.find(platform::DriveLetter(context_.files.CurrentFolder()));
+    const QSignalBlocker no_drive_change(drives_);
+    drives_->setCurrentIndex(index == drive_letters_.npos ? -1 : static_cast<int>(index));
+}
+
+void FolderSaveDlg::OnChangeDir() {
+    context_.files.SetCurrentFolder("..");
+    ShowCurrentFolder();
+    name_->clear();
+}
+
+void FolderSaveDlg::OnItemChanged(const ListedFolder& entry) {
+    path_->setText(ToQString(context_.files.CurrentFolder()));
+    name_->setText(ToQString(NameFor(entry)));
+}
+
+void FolderSaveDlg::OnActivated(const ListedFolder& entry) {
+    if (context_.files.CurrentFolder().size() + entry.name.size() > kMaxTargetPathLength) {
+        Refuse(TextId::FolderPathTooLong, QMessageBox::Warning);
+        return;
+    }
+    context_.files.SetCurrentFolder(platform::JoinPath(context_.files.CurrentFolder(), entry.name));
+    ShowCurrentFolder();
+    TakeFields();
+}
+
+}  // namespace zelvor

@@ -1,0 +1,67 @@
+#include "app/save/tarn_proj_save_dlg.h"
+
+#include <utility>
+
+#include "platform/path.h"
+#include "workflow/folders/project_folder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr std::size_t kMaxTitleLength = 32;
+
+}  // namespace
+
+TarnProjSaveDlg::TarnProjSaveDlg(const AppContext& context, SaveTarget target, QWidget* parent)
+    : FolderSaveDlg(context, std::move(target), "ﾌﾟﾛｼﾞｪｸﾄ名", parent),
+      title_(AddField("title", "見出し文", kMaxTitleLength)) {
+    setWindowTitle(context.Caption("Ladrovikﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙの保存"));
+    title_->setText(ToQString(cp932::Cut(target_.title, kMaxTitleLength)));
+    connect(AddButton("as_list", PictureId::ListView, "一覧"), &QToolButton::clicked, list_, &UtlListCtrl::ShowAsList);
+    connect(AddButton("as_report", PictureId::DetailView, "詳細"), &QToolButton::clicked, list_,
+            &UtlListCtrl::ShowAsReport);
+
+    // Browsing starts beside a project, not in it.
+    if (IsProjectFolder(context.files, ".")) context.files.SetCurrentFolder("..");
+    Start();
+}
+
+std::vector<ListedFolder> TarnProjSaveDlg::ListEntries() const { return ListFoldersAndProjects(context_.files); }
+
+std::string TarnProjSaveDlg::NameFor(const ListedFolder& entry) const { return entry.is_project ? entry.name : ""; }
+
+bool TarnProjSaveDlg::PrepareFolder(const std::string& folder) {
+    platform::FileSystem& files = context_.files;
+    if (IsProjectFolder(files, folder)) return ReplaceProject(folder);
+    if (IsInsideProject(files, folder)) return Refuse(TextId::ProjectInsideProject, QMessageBox::Information);
+    const bool exists = files.IsFolder(folder);
+    if (!exists && !Confirm(TextId::AskCreateProject, QMessageBox::Yes)) return false;
+    if (!CreateProjectFolders(files, folder)) return Refuse(TextId::CreateFolderFailed, QMessageBox::NoIcon);
+    if (exists) files.SetCurrentFolder(folder);
+    return true;
+}
+
+bool TarnProjSaveDlg::ReplaceProject(const std::string& folder) {
+    platform::FileSystem& files = context_.files;
+    if (!CanLockProject(files, folder)) {
+        if (files.SetCurrentFolder(platform::JoinPath(target_.folder, ""))) ShowCurrentFolder();
+        return Refuse(IsProjectInUse(files, folder) ? TextId::ProjectInUse : TextId::ProjectNotWritable,
+                      QMessageBox::Information);
+    }
+    if (!Confirm(TextId::AskReplaceProject, QMessageBox::No)) return false;
+    return DeleteFolderContents(files, folder) || Refuse(TextId::CreateProjectFailed, QMessageBox::NoIcon);
+}
+
+void TarnProjSaveDlg::OnActivated(const ListedFolder& entry) {
+    if (entry.is_project) return accept();
+    FolderSaveDlg::OnActivated(entry);
+}
+
+void TarnProjSaveDlg::OnDriveChanged() { title_->clear(); }
+
+void TarnProjSaveDlg::TakeFields() {
+    FolderSaveDlg::TakeFields();
+    target_.title = ToCp932(title_->text());
+}
+
+}  // namespace zelvor
