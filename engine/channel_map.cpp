@@ -48,7 +48,6 @@ constexpr Unit kSpecialAreaUnits[] = {
 
 constexpr int kCSeriesChannels = 512;
 constexpr int kSlotsPerRack = 10;
-constexpr int kC1000HSlotsPerRack = 8;
 constexpr int kC1000HMaxSlaveRacks = 4;
 constexpr int kC200HRacks = 3;
 constexpr int kC200HSlaveRacks = 5;

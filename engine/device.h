@@ -61,6 +61,7 @@ inline constexpr auto kDevices = std::to_array<DeviceInfo>({
 
 inline constexpr int kBitsPerWord = 16;
 inline constexpr int kBitsPerDigit = 4;
+inline constexpr int kDigitsPerWord = kBitsPerWord / kBitsPerDigit;
 
 // K4M160Z3 is {M, 160, digits 4, index 3}; D100.F is {D, 100, bit 15}.
 struct TargetOperand {

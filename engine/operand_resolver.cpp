@@ -11,7 +11,6 @@ namespace zelvor {
 namespace {
 
 constexpr int kLinkChannels = 200;
-constexpr int kDigitsPerWord = kBitsPerWord / kBitsPerDigit;
 // Its flags (negative, overflow, underflow) are set by no converted instruction.
 constexpr int kUnmaintainedFlagChannel = 254;
 

@@ -34,6 +34,8 @@ enum class UnitSize : uint8_t { None, Points16, Points32, Points64, Points96, Po
     return static_cast<uint8_t>(static_cast<int>(unit_class) << 4 | static_cast<int>(size));
 }
 
+inline constexpr int kC1000HSlotsPerRack = 8;
+
 // Which unit sits where in the source controller.
 struct IoTable {
     static constexpr int kRacks = 8;
@@ -85,6 +87,7 @@ enum class Flag { Carry, Greater, Equal, Less, Negative, Overflow, Underflow, Gr
 struct ConversionParameters {
     static constexpr std::size_t kImageSize = 1287;
     static constexpr int kMaxMcContacts = 300;
+    static constexpr int kTemporaryWords = 32;
     // CS/CJ numbers timers and counters separately, so each kind has this many set-value words, the timers first.
     static constexpr int kSetValuesPerKind = 256;
 

@@ -1,7 +1,7 @@
 #include "engine/writer.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 
 #include "platform/cp932.h"
 
@@ -71,12 +71,15 @@ void Writer::coil(const TargetInstruction& coil, const TargetOperand& device) {
 }
 
 void Writer::loadPointers(std::initializer_list<int> positions, Pulse pulse) {
-    for (int position : positions) {
-        if (!source()[position].IsIndirect()) continue;
-        Operand pointer = source()[position];
-        const bool bcd = std::exchange(pointer.indirection, Indirection::None) == Indirection::Bcd;
-        instruction(bcd ? op::BIN : op::MOV_LONG, {resolver_.Word(pointer, 0), Z(position - 1)}, pulse);
-    }
+    for (int position : positions) loadPointer(source()[position], position - 1, pulse);
+}
+
+void Writer::loadPointer(const Operand& operand, int index, Pulse pulse) {
+    if (!operand.IsIndirect()) return;
+    Operand pointer = operand;
+    pointer.indirection = Indirection::None;
+    instruction(operand.indirection == Indirection::Bcd ? op::BIN : op::MOV_LONG,
+                {resolver_.Word(pointer, 0), Z(index)}, pulse);
 }
 
 void Writer::WriteUnconvertible(const InstructionStrings& strings) {

@@ -92,6 +92,9 @@ public:
     [[nodiscard]] MaybeOperand doubleWord(int position) const {
         return resolver_.DoubleWord(source()[position], position - 1);
     }
+    [[nodiscard]] MaybeOperand real(int position) const {
+        return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position]) : word(position);
+    }
     [[nodiscard]] std::optional<int> number(int position) const {
         return ParseInstructionNumber(source()[position].text, global().GetSourceSeries());
     }
@@ -109,6 +112,7 @@ public:
     void coil(const TargetInstruction& instruction, const TargetOperand& device);
     // Loads the index registers of those operands that are indirect:  *DM100 at position 2  ->  BIN D100 Z1
     void loadPointers(std::initializer_list<int> positions, Pulse pulse = Pulse::AsSource);
+    void loadPointer(const Operand& operand, int index, Pulse pulse = Pulse::AsSource);
     // Writes what stands for an instruction that cannot be converted: a PSTOP with its text, an OUT, or nothing.
     void WriteUnconvertible(const InstructionStrings& strings);
 

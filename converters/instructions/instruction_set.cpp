@@ -2,13 +2,32 @@
 
 #include "converters/code/code_writer.h"
 #include "converters/csv/csv_writer.h"
+#include "converters/instructions/contacts.h"
+#include "converters/instructions/table_builder.h"
 
 namespace zelvor {
-const InstructionSet& AllInstructions() {
-    static const InstructionSet instructions{
-        .to_code = ConvertToCode, .to_csv = ConvertToCsv, .invalid_instruction = [](Writer& w) {
-            return w.refuse(kInvalidInstruction);
-        }};
+namespace {
+
+Result ConvertInvalidInstruction(Writer& w) { return w.refuse(kInvalidInstruction); }
+
+InstructionSet BuildInstructions() {
+    InstructionSet instructions{.to_code = ConvertToCode,
+                                .to_csv = ConvertToCsv,
+                                .invalid_instruction = ConvertInvalidInstruction,
+                                .contact_substitute = ConvertUnsupportedContact};
+    TableBuilder tables(instructions);
+    for (auto add_family : {AddContacts, AddCoils, AddTimers, AddCompares, AddControl, AddMoves, AddArithmetic,
+                            AddLogic, AddBlocks, AddReals, AddStrings, AddUnsupported}) {
+        add_family(tables);
+    }
     return instructions;
 }
+
+}  // namespace
+
+const InstructionSet& AllInstructions() {
+    static const InstructionSet instructions = BuildInstructions();
+    return instructions;
+}
+
 }  // namespace zelvor

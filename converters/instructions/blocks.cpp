@@ -1,0 +1,180 @@
+// Instructions on a block of words. A count or offset that is known only at run time is computed in index registers.
+//
+//     XFER(70) DM0 DM10 DM20  ->  BIN D0 Z3 / BMOV D10 D20 Z3
+#include "converters/instructions/frame.h"
+#include "converters/instructions/idioms.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kRstaError = 329;
+constexpr int kOffsetRegister = 3;  // belongs to no operand
+constexpr TargetOperand kOffset = Z(kOffsetRegister);
+
+// The count is BCD.
+Result Transfer(Writer& w, const MaybeOperand& from, const MaybeOperand& to) {
+    w.loadPointers({1, 2, 3});
+    w.instruction(op::BIN, {w.word(1), kOffset});
+    w.instruction(op::BMOV, {from, to, kOffset});
+    return w.finish();
+}
+
+Result ConvertXFER(Writer& w) { return Transfer(w, w.word(2), w.word(3)); }
+
+// To XFR2 a constant is an address in EM.
+MaybeOperand WordOrEmAddress(const Writer& w, int position) {
+    if (!w.source()[position].Is(Area::Hexadecimal)) return w.word(position);
+    const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
+    if (!address) return std::nullopt;
+    return TargetOperand{.device = Device::R, .number = *address, .extent = 1};
+}
+
+Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmAddress(w, 2), WordOrEmAddress(w, 3)); }
+
+// The words from the operand at `first` to the next operand.
+class WordRange {
+public:
+    WordRange(Writer& w, int first) : w_(w), first_(first) {}
+
+    [[nodiscard]] bool IsReadable() const { return IsReadable(first_) && IsReadable(first_ + 1); }
+    [[nodiscard]] bool IsDirect() const { return Address(first_) && Address(first_ + 1); }
+    [[nodiscard]] uint16_t Count() const { return static_cast<uint16_t>(*Address(first_ + 1) - *Address(first_) + 1); }
+
+    // The addresses of both ends into their index registers; those of indirect ends are there already.
+    void LoadEnds() const {
+        for (int position : {first_, first_ + 1}) {
+            if (const auto address = Address(position)) w_.instruction(op::MOV_LONG, {K(*address), Z(position - 1)});
+        }
+    }
+
+private:
+    [[nodiscard]] bool IsReadable(int position) const {
+        return w_.source()[position].IsIndirect() || Address(position);
+    }
+    [[nodiscard]] std::optional<int> Address(int position) const {
+        return GetOperandNumber(w_.source()[position], w_.global().GetSourceSeries());
+    }
+
+    Writer& w_;
+    int first_;
+};
+
+// BSET #0 DM10 DM19  ->  FMOV H0 D10 K10
+Result ConvertBSET(Writer& w) {
+    const WordRange range(w, 2);
+    if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
+    w.loadPointers({1, 2, 3});
+    if (range.IsDirect()) {
+        w.instruction(op::FMOV, {w.word(1), w.word(2), K(range.Count())});
+        UpdateBlockUsedRange(w, 2, range.Count());
+    } else {
+        range.LoadEnds();
+        w.instruction(op::SUB, {Z(2), Z(1), kOffset});
+        w.instruction(op::INC, {kOffset});
+        w.instruction(op::FMOV, {w.word(1), w.word(2), kOffset});
+    }
+    return w.finish();
+}
+
+// DSFL takes word devices only, so other words are shifted in the temporary words, if they fit there.
+void ShiftThroughTemp(Writer& w, int first, int count) {
+    const MaybeOperand words = count <= ConversionParameters::kTemporaryWords ? w.word(first) : std::nullopt;
+    w.instruction(op::BMOV, {words, w.temporary(0), K(count)});
+    w.instruction(op::DSFL, {w.temporary(0), K(count)});
+    w.instruction(op::BMOV, {w.temporary(0), words, K(count)});
+    UpdateBlockUsedRange(w, first, count);
+}
+
+// WSFT DM0 DM9  ->  DSFL D0 K10. CS/CJ has one more operand in front, which is shifted in.
+Result ConvertWSFT(Writer& w) {
+    const bool cs_cj = w.global().IsCsCj();
+    const int first = cs_cj ? 2 : 1;
+    const WordRange range(w, first);
+    if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
+    for (int position = 1; position <= first + 1; ++position) w.loadPointers({position});
+    if (!range.IsDirect()) {
+        const TargetOperand count = Z(first);
+        range.LoadEnds();
+        w.instruction(op::SUB_FROM, {Z(first - 1), count});
+        w.instruction(op::INC, {count});
+        w.instruction(op::DSFL, {w.word(first), count});
+    } else if (cs_cj ? w.source()[first].IsWordArea() : w.source()[first].Is(Area::Data)) {
+        w.instruction(op::DSFL, {w.word(first), K(range.Count())});
+    } else {
+        ShiftThroughTemp(w, first, range.Count());
+    }
+    if (cs_cj) w.instruction(op::MOV, {w.word(1), w.word(first)});
+    return w.finish();
+}
+
+// The code takes no EM base on the C series, and on CS/CJ none beyond the target's words; the CSV does.
+bool CodeTakesBase(const Writer& w, int base) {
+    const Operand& operand = w.source()[base];
+    return w.global().IsCsCj() ? !operand.IsMemory() || w.word(base) : !operand.Is(Area::Extended);
+}
+
+// Computes base + offset, and gives the word there. `load` is BIN for an offset in BCD.
+MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int base, int offset) {
+    const Operand& operand = w.source()[base];
+    w.loadPointers({1, 2, 3});
+    w.instruction(load, {w.word(offset), kOffset});
+    if (operand.IsIndirect()) w.instruction(op::ADD_TO, {Z(base - 1), kOffset});
+    if (!operand.IsWordArea()) w.instruction(op::SFL, {kOffset, K(4)});  // words to bits
+    if (!w.isCsv() && !CodeTakesBase(w, base)) return std::nullopt;
+    return w.resolver().IndexedWord(operand, kOffsetRegister);
+}
+
+const TargetInstruction& IndexedMove(const Operand& base) { return base.IsWordArea() ? op::MOV : op::MOV_LONG; }
+
+// DIST DM0 DM100 DM1  ->  BIN D1 Z3 / MOV D0 D100Z3
+Sequence Distribute(const TargetInstruction& load) {
+    return [&load](Writer& w) {
+        const MaybeOperand to = PrepareIndexedWord(w, load, 2, 3);
+        w.instruction(IndexedMove(w.source()[2]), {w.word(1), to});
+        return w.finish();
+    };
+}
+
+// COLL DM100 DM1 DM0  ->  BIN D1 Z3 / MOV D100Z3 D0
+Sequence Collect(const TargetInstruction& load) {
+    return [&load](Writer& w) {
+        const MaybeOperand from = PrepareIndexedWord(w, load, 1, 2);
+        w.instruction(IndexedMove(w.source()[1]), {from, w.word(3)});
+        return w.finish();
+    };
+}
+
+// RSTA W10 #5 &3  ->  BKRST M165 K3
+Result ConvertRSTA(Writer& w) {
+    const Operand& word = w.source()[1];
+    const auto bit = ParseConstantOperand(w.source()[2]);
+    if (!bit || word.Is(Area::Timer, Area::Counter) || word.IsIndirect()) return w.refuse(kRstaError);
+    MaybeOperand first_bit = w.resolver().BitOfWord(word, *bit);
+    if (first_bit) first_bit->padded = true;
+    w.loadPointers({3});
+    w.instruction(op::BKRST, {first_bit, w.word(3)});
+    return w.finish();
+}
+
+}  // namespace
+
+void AddBlocks(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.AddWithPulse({
+        {"XFER(70)", "XFER(070)", "XFERC(565)", ConvertXFER},
+        {"",         "",          "XFER(070)",  Frame{BMOV, {W2, W3, W1}}},
+        {"",         "XFR2",      "",           ConvertXFR2},
+        {"BSET(71)", "BSET(071)", "BSET(071)",  ConvertBSET},
+        {"WSFT(16)", "WSFT(016)", "WSFT(016)",  ConvertWSFT},
+        {"DIST(80)", "DIST(080)", "DISTC(566)", Distribute(BIN)},
+        {"",         "",          "DIST(080)",  Distribute(MOV_LONG)},
+        {"COLL(81)", "COLL(081)", "COLLC(567)", Collect(BIN)},
+        {"",         "",          "COLL(081)",  Collect(MOV_LONG)},
+        {"",         "",          "RSTA(531)",  ConvertRSTA},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor

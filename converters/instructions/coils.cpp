@@ -1,0 +1,97 @@
+// Instructions that write one bit.
+//
+//     OUT 1.05  ->  OUT Y15        OUTNOT W0.00  ->  MPS / INV / OUT M0 / MPP        DIFU W0.00  ->  PLS M0
+#include "converters/instructions/idioms.h"
+#include "converters/instructions/pending.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kImmediateSetbError = 330;
+constexpr Result kImmediateRstbError = 331;
+constexpr Result kImmediateOutbError = 332;
+
+void WriteCoil(Writer& w, const TargetInstruction& coil) {
+    if (!w.source().IsImmediate()) return w.instruction(coil, {w.bit(1)});
+    w.instruction(coil.Taking({2}), {w.resolver().DirectBit(w.source()[1], Device::DY)});
+}
+
+Sequence Coil(const TargetInstruction& coil) {
+    return [&coil](Writer& w) {
+        WriteCoil(w, coil);
+        return w.finish();
+    };
+}
+
+Result ConvertOUTNOT(Writer& w) {
+    KeepingCondition(w, [&] {
+        w.instruction(op::INV);
+        WriteCoil(w, op::OUT);
+    });
+    return w.finish();
+}
+
+// A bit that is refused leaves the instruction in place, on the error substitute.
+Result ConvertSetReset(Writer& w) {
+    const TargetInstruction& coil = w.source().Name().starts_with("SET") ? op::SET : op::RST;
+    OnEdge(w, [&] { WriteCoil(w, coil); });
+    if (!w.failed()) return kConverted;
+    w.discard();
+    OnEdge(w, [&] { w.instruction(coil, {w.errorSubstitute()}); });
+    return w.isCsv() ? kContactError : kOperandError;
+}
+
+// The bit of a word is chosen at run time, so a mask is built in Z2:
+// SETB D100 D5  ->  MOV K1 Z2 / SFL Z2 D5 / WOR Z2 D100
+void SetBitOfWord(Writer& w) {
+    w.instruction(op::MOV_LONG, {K(1), Z(2)});
+    w.instruction(op::SFL, {Z(2), w.word(2)});
+    w.instruction(op::WOR_TO, {Z(2), w.word(1)});
+}
+
+void ResetBitOfWord(Writer& w) {
+    w.instruction(op::MOV_LONG, {TargetOperand{Device::H, 0xFFFE}, Z(2)});
+    w.instruction(op::ROL, {Z(2), w.word(2)});
+    w.instruction(op::WAND_TO, {Z(2), w.word(1)});
+}
+
+void OutputBitOfWord(Writer& w) {
+    KeepingCondition(w, [&] {
+        SetBitOfWord(w);
+        w.instruction(op::INV);
+        ResetBitOfWord(w);
+    });
+}
+
+Sequence BitOfWord(void (*write)(Writer&), Result immediate_error) {
+    return [=](Writer& w) {
+        if (w.source().IsImmediate()) return w.refuse(immediate_error);
+        w.loadPointers({1, 2});
+        write(w);
+        return w.finish();
+    };
+}
+
+}  // namespace
+
+void EmitPendingKEEP(Writer& w) { WriteCoil(w, op::SET); }
+
+void AddCoils(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.Add({
+        {"OUT",      "OUT",       "{,!}OUT",              Coil(OUT)},
+        {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           ConvertOUTNOT},
+        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   Coil(RST)},
+        {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        Coil(PLS)},
+        {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        Coil(PLF)},
+        {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", ConvertSetReset},
+        {"",         "",          "{,!}{,@}SETB(532)",    BitOfWord(SetBitOfWord, kImmediateSetbError)},
+        {"",         "",          "{,!}{,@}RSTB(533)",    BitOfWord(ResetBitOfWord, kImmediateRstbError)},
+        {"",         "",          "{,!}OUTB(534)",        BitOfWord(OutputBitOfWord, kImmediateOutbError)},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor

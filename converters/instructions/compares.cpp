@@ -1,0 +1,191 @@
+// Compares and bit tests. The target has no condition flags, so CMP drives the flag substitute devices:
+//
+//     CMP a b   ->   (a and b staged)  MPS / ANDD> t0 t2 / OUT greater / MRD / ANDD= t0 t2 / OUT equal / ...
+//     LD<=S a b ->   LD<= a b
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/instructions/contacts.h"
+#include "converters/instructions/idioms.h"
+#include "converters/instructions/pending.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kMcmpError = 8;
+constexpr Result kCmpWarning = 1003;
+constexpr Result kCmplWarning = 1019;
+
+// Each in the order of its codes.
+enum Connection { kLoad, kAnd, kOr };
+enum Type { kWord, kDoubleWord, kReal, kString };
+enum Comparison { kEqual, kNotEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual };
+constexpr std::array kConnections = {"LD", "AND", "OR"};
+constexpr std::array kTypes = {"", "D", "E", "$"};
+constexpr std::array kComparisons = {"=", "<>", ">", ">=", "<", "<="};
+constexpr StepRule kStepsByType[] = {{3}, {3, 5}, Counting(3, 2), {3}};
+constexpr int kFirstConnectionCode = 0x10;
+
+TargetInstruction CompareContact(Connection connection, Type type, Comparison comparison) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::string connection_name : kConnections) {
+            for (const char* type_name : kTypes) {
+                for (const char* symbol : kComparisons) all.push_back(connection_name + type_name + symbol);
+            }
+        }
+        return all;
+    }();
+    const std::size_t code = type * kComparisons.size() + comparison;
+    return {names[connection * kTypes.size() * kComparisons.size() + code], op::COMPARE.opcode, code,
+            kStepsByType[type], kFirstConnectionCode + connection};
+}
+
+struct FlagLine {
+    Comparison comparison;
+    Flag flag;
+};
+
+// The C series has the first three.
+constexpr FlagLine kFlagLines[] = {
+    {kGreater, Flag::Greater},   {kEqual, Flag::Equal},
+    {kLess, Flag::Less},         {kGreaterOrEqual, Flag::GreaterOrEqual},
+    {kNotEqual, Flag::NotEqual}, {kLessOrEqual, Flag::LessOrEqual},
+};
+
+void EmitCompareFlagLines(Writer& w, const MaybeOperand& left, const MaybeOperand& right, const StepRule& steps) {
+    const auto lines = std::span(kFlagLines).first(w.global().IsCsCj() ? std::size(kFlagLines) : 3);
+    const bool keeps = w.source().KeepsCondition();
+    for (const FlagLine& line : lines) {
+        w.instruction(&line == &lines.front() ? op::MPS : &line == &lines.back() && !keeps ? op::MPP : op::MRD);
+        w.instruction(CompareContact(kAnd, kDoubleWord, line.comparison).Taking(steps), {left, right});
+        w.coil(op::OUT, w.params().FlagDevice(line.flag));
+    }
+    if (keeps) w.instruction(op::MPP);
+}
+
+Result ConvertCMP(Writer& w) {
+    w.loadPointers({1, 2}, Writer::Pulse::Never);
+    StageOperandsToTemp(w);
+    EmitCompareFlagLines(w, w.temporary(0), w.temporary(2), kStepsByType[kDoubleWord]);
+    return w.finish(kCmpWarning);
+}
+
+Result ConvertCMPL(Writer& w) {
+    w.loadPointers({1, 2}, Writer::Pulse::Never);
+    EmitCompareFlagLines(w, w.doubleWord(1), w.doubleWord(2), CountingOnSmallCpu(3, 5, 2));
+    return w.finish(kCmplWarning);
+}
+
+// A contact has nowhere to load a pointer, and the target keeps no real or string in bit devices.
+MaybeOperand ComparedOperand(const Writer& w, Type type, int position) {
+    const Operand& operand = w.source()[position];
+    if (operand.IsIndirect() || (operand.IsChannelArea() && type >= kReal)) return std::nullopt;
+    return type == kDoubleWord ? w.doubleWord(position) : type == kReal ? w.real(position) : w.word(position);
+}
+
+Sequence Compare(Connection connection, Type type, Comparison comparison) {
+    return [type, contact = CompareContact(connection, type, comparison)](Writer& w) {
+        const Result pending = EmitPendingMultiInput(w);
+        w.instruction(contact, {ComparedOperand(w, type, 1), ComparedOperand(w, type, 2)});
+        if (!w.failed()) return pending;
+        if (w.global().IsCsCj()) return WriteContactSubstitute(w);
+        w.discard();
+        return WriteContact(w, op::AND, std::nullopt);
+    };
+}
+
+// One source instruction for each comparison, with function codes at a fixed distance. Series 2 has only AND forms,
+// without the AND.
+void AddCompareContacts(TableBuilder& tables, std::string_view suffix, Type type, int code, int distance) {
+    for (Comparison comparison : {kEqual, kNotEqual, kLess, kLessOrEqual, kGreater, kGreaterOrEqual}) {
+        const std::string mnemonic = fmt::format("{}{}({})", kComparisons[comparison], suffix, code);
+        if (type <= kDoubleWord) tables.Add({{"", mnemonic, "", Compare(kAnd, type, comparison)}});
+        for (Connection connection : {kLoad, kAnd, kOr}) {
+            tables.Add({{kConnections[connection] + mnemonic, Compare(connection, type, comparison)}});
+        }
+        code += distance;
+    }
+}
+
+// TST D100 #000A  ->  AND D100.A
+MaybeOperand TestedBit(const Writer& w) {
+    const SourceInstruction& source = w.source();
+    const Series series = w.global().GetSourceSeries();
+    const auto bit = series == Series::CsCj ? ParseConstantOperand(source[2]) : GetOperandNumber(source[2], series);
+    if (!bit || !source[1].IsMemory() || !source[2].IsUnsignedConstant()) return std::nullopt;
+    const MaybeOperand device = w.resolver().BitOfWord(source[1], *bit);
+    if (w.isCsv() && device && device->device == Device::R && !w.global().CheckDeviceLimit(Device::R, device->number)) {
+        return std::nullopt;
+    }
+    return device;
+}
+
+Sequence Test(const TargetInstruction& contact) {
+    return [&contact](Writer& w) {
+        const Result pending = EmitPendingMultiInput(w);
+        const Result own = WriteContact(w, contact, TestedBit(w));
+        return own == kConverted ? pending : own;
+    };
+}
+
+constexpr int kTableWords = 16;
+
+// BKCMP takes word devices only, so a table of channels is copied to the temporary words from `offset` on.
+MaybeOperand TableInWords(Writer& w, int position, int offset) {
+    if (w.source()[position].IsWordArea()) return w.word(position);
+    w.instruction(op::BMOV, {w.word(position), w.temporary(offset), K(kTableWords)});
+    return w.temporary(offset);
+}
+
+// Whether the error substitute takes the result bits of a word that the target does not have.
+bool ResultFallsBack(const Writer& w, const Operand& word) {
+    if (w.isCsv()) return word.Is(Area::Auxiliary) && !w.global().IsCsCj();
+    const bool is_system =
+        word.Is(Area::Channel) && word.number && w.channels()[*word.number].kind == ChannelKind::System;
+    return is_system || word.Is(Area::Auxiliary, Area::Hexadecimal);
+}
+
+// MCMP D0 W0 H5  ->  BMOV K4M0 t0 K16 / BKCMP<> D0 t0 L80 K16
+Result ConvertMCMP(Writer& w) {
+    const Operand& result = w.source()[3];
+    if (result.Is(Area::Timer, Area::Counter) || result.IsIndirect()) return w.refuse(kMcmpError);
+    const bool falls_back = ResultFallsBack(w, result);
+    MaybeOperand result_bits = falls_back ? w.errorSubstitute() : w.resolver().BitOfWord(result, 0);
+    if (result.Is(Area::Extended) && !w.global().IsCsCj()) result_bits.reset();
+
+    w.loadPointers({1, 2});
+    const MaybeOperand first = TableInWords(w, 1, 0);
+    const MaybeOperand second = TableInWords(w, 2, w.source()[1].IsWordArea() ? 0 : kTableWords);
+    w.instruction(op::BKCMP_NE, {first, second, result_bits, K(kTableWords)});
+    for (int position : {1, 2}) UpdateBlockUsedRange(w, position, kTableWords);
+    return w.finish(falls_back ? kOperandError : kConverted);
+}
+
+}  // namespace
+
+void AddCompares(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.Add({
+        {"{,@}CMP(20)",          "{,@}CMP(020)",  "CMP(020)",      ConvertCMP},
+        {"{,@}CMPL(60) FUN60",   "{,@}CMPL(060)", "CMPL(060)",     ConvertCMPL},
+        {"{,@}{MCMP(19),FUN19}", "{,@}MCMP(019)", "{,@}MCMP(019)", ConvertMCMP},
+        {"",                     "",              "LDTST(350)",    Test(LD)},
+        {"",                     "TST(350)",      "ANDTST(350)",   Test(AND)},
+        {"",                     "",              "ORTST(350)",    Test(OR)},
+        {"",                     "",              "LDTSTN(351)",   Test(LDI)},
+        {"",                     "TSTN(351)",     "ANDTSTN(351)",  Test(ANI)},
+        {"",                     "",              "ORTSTN(351)",   Test(ORI)},
+    });
+    AddCompareContacts(tables, "S",  kWord,       302, 5);
+    AddCompareContacts(tables, "SL", kDoubleWord, 303, 5);
+    AddCompareContacts(tables, "F",  kReal,       329, 1);
+    AddCompareContacts(tables, "$",  kString,     670, 1);
+    // clang-format on
+}
+
+}  // namespace zelvor

@@ -1,0 +1,217 @@
+// Instructions that steer the program.
+//
+//     IL  ->  MC N0 M5100        JMP 5  ->  INV / CJ P5        SBS 5  ->  CALL P205        FAL 5  ->  SET F5
+#include <algorithm>
+
+#include "converters/instructions/idioms.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kFal00Error = 1;
+constexpr Result kIorfError = 44;
+constexpr Result kIlError = 50;
+constexpr Result kJmpError = 51;
+constexpr Result kJmeError = 52;
+constexpr Result kSbsError = 56;
+constexpr Result kSbnError = 57;
+constexpr Result kCjpError = 322;
+constexpr Result kCjpnError = 323;
+constexpr Result kMilhError = 497;
+constexpr Result kMilcError = 498;
+constexpr Result kIorfWarning = 1021;
+constexpr Result kInterruptLabelWarning = 1028;
+
+constexpr int kNestingLevels = 15;
+constexpr int kSmallCpuSubroutines = 100;
+constexpr int kLastCSeriesIoChannel = 40;
+
+constexpr TargetOperand N(int level) { return {Device::N, level}; }
+
+std::optional<int> OperandNumber(const Writer& w, int position) {
+    return GetOperandNumber(w.source()[position], w.global().GetSourceSeries());
+}
+
+bool IsOutOfNumbers(const Writer& w) { return w.source()[1].text == mark::kOutOfNumbers; }
+
+// The placeholder carries a message in place of the source line.
+Result RefuseSaying(Writer& w, Result error, TextId message) { return w.refuse(error, {w.texts()[message]}); }
+
+Result ConvertFAL(Writer& w) {
+    const auto number = OperandNumber(w, 1);
+    if (!number) return w.refuse(kInvalidInstruction);
+    if (*number == 0) return w.refuse(kFal00Error);  // clears the alarms
+    OnEdge(w, [&] { w.coil(op::SET, {Device::F, *number}); });
+    return w.finish();
+}
+
+Result ConvertFALS(Writer& w) {
+    const auto number = OperandNumber(w, 1);
+    if (!number) return w.refuse(kInvalidInstruction);
+    w.coil(op::SET, {Device::F, *number});
+    w.instruction(op::STOP);
+    return w.finish();
+}
+
+// The pass has numbered each IL, which gives it an MC contact of its own.
+Result ConvertIL(Writer& w) {
+    const auto ordinal = OperandNumber(w, 1);
+    if (!ordinal) return RefuseSaying(w, kIlError, TextId::TooManyInterlocks);
+    TargetOperand contact = w.params().mc_contacts + *ordinal;
+    contact.extent = 1;
+    w.instruction(op::MC, {N(0), contact});
+    return w.finish();
+}
+
+Result ConvertILC(Writer& w) {
+    w.instruction(op::MCR, {N(0)});
+    return w.finish();
+}
+
+Result ConvertMILH(Writer& w) {
+    const int level = w.number(1).value_or(kNestingLevels);
+    if (level >= kNestingLevels) return w.refuse(kMilhError);
+    w.instruction(op::MC, {N(level), w.bit(2)});
+    return w.finish();
+}
+
+Result ConvertMILC(Writer& w) {
+    const int level = w.number(1).value_or(kNestingLevels);
+    if (level >= kNestingLevels) {
+        EmitAlwaysOn(w);
+        return w.refuse(kMilcError);
+    }
+    w.instruction(op::MCR, {N(level)});
+    return w.finish();
+}
+
+MaybeOperand JumpPointer(const Writer& w) {
+    const auto number = w.number(1);
+    const bool numbered = w.source()[2].text == mark::kNumberedJump;
+    if (!number || *number >= (numbered ? kFirstSubroutinePointer : kFirstNumberedJump)) return std::nullopt;
+    return TargetOperand{Device::P, *number};
+}
+
+enum class JumpsWhen { On, Off };
+
+Sequence Jump(JumpsWhen when, Result error) {
+    return [=](Writer& w) {
+        if (IsOutOfNumbers(w)) return RefuseSaying(w, error, TextId::TooManyJumps);
+        if (!w.source()[1].IsUnsignedConstant()) return RefuseSaying(w, error, TextId::InvalidJump);
+        const MaybeOperand pointer = JumpPointer(w);
+        if (!pointer) return w.refuse(error);
+        if (when == JumpsWhen::On) {
+            w.instruction(op::CJ, {pointer});
+        } else {
+            KeepingCondition(w, [&] {
+                w.instruction(op::INV);
+                w.instruction(op::CJ, {pointer});
+            });
+        }
+        return w.finish();
+    };
+}
+
+Result ConvertJME(Writer& w) {
+    const Operand& number = w.source()[1];
+    const bool is_constant = number.Is(Area::Hexadecimal) || (number.Is(Area::Decimal) && w.global().IsCsCj());
+    if (const MaybeOperand pointer = JumpPointer(w); pointer && is_constant) {
+        w.instruction(op::LABEL, {pointer});
+        return w.finish();
+    }
+    EmitAlwaysOn(w);
+    if (IsOutOfNumbers(w)) return RefuseSaying(w, kJmeError, TextId::TooManyJumpEnds);
+    if (!is_constant && !w.isCsv()) return RefuseSaying(w, kJmeError, TextId::InvalidJumpEnd);
+    return w.refuse(kJmeError);
+}
+
+MaybeOperand SubroutinePointer(const Writer& w) {
+    const auto number = w.number(1);
+    if (!number || (w.global().IsSmallCpu() && *number >= kSmallCpuSubroutines)) return std::nullopt;
+    return TargetOperand{Device::P, kFirstSubroutinePointer + *number};
+}
+
+Result ConvertSBS(Writer& w) {
+    w.instruction(op::CALL, {SubroutinePointer(w)});
+    return w.failed() ? w.refuse(kSbsError) : kConverted;
+}
+
+// With an interrupt input unit, a C1000H calls subroutines 0 to 31 for its inputs and 99 by the clock.
+bool MayServeInterrupt(const Writer& w, int subroutine) {
+    const auto has_interrupt_unit = [](const auto& rack) {
+        return std::ranges::count(std::span(rack).first(kC1000HSlotsPerRack),
+                                  UnitCode(UnitClass::Interrupt, UnitSize::Points16));
+    };
+    return w.global().GetSourceGroup() == Group::C1000H && (subroutine <= 31 || subroutine == 99) &&
+           std::ranges::any_of(w.params().io.unit_codes, has_interrupt_unit);
+}
+
+Result ConvertSBN(Writer& w) {
+    const MaybeOperand pointer = SubroutinePointer(w);
+    if (w.source()[2].text == mark::kFirstSubroutine && (pointer || !w.isCsv())) w.instruction(op::FEND);
+    if (!pointer) {
+        EmitAlwaysOn(w);
+        return w.refuse(kSbnError);
+    }
+    w.instruction(op::LABEL, {pointer});
+    return w.finish(MayServeInterrupt(w, *w.number(1)) ? kInterruptLabelWarning : kConverted);
+}
+
+// FOR stands on the bus bar, where no pointer can be loaded.
+Result ConvertFOR(Writer& w) {
+    w.instruction(op::FOR, {w.source()[1].IsIndirect() ? std::nullopt : w.word(1)});
+    return w.finish();
+}
+
+// IORF 5 6  ->  RFS X50 K32
+Result ConvertIORF(Writer& w) {
+    const auto first = OperandNumber(w, 1);
+    const auto last = OperandNumber(w, 2);
+    const int limit = w.global().IsCsCj() ? ChannelMap::kChannels - 1 : kLastCSeriesIoChannel;
+    if (!first || !last || *first > limit || *last > limit) return w.refuse(kIorfError);
+    const Channel channel = w.channels()[*first];
+    if (channel.kind > ChannelKind::SpecialOutput) return w.refuse(kIorfError);
+    const auto points = static_cast<uint16_t>((*last - *first + 1) * kBitsPerWord);
+    const TargetOperand start{.device = *channel.DeviceOf(), .number = channel.number * kBitsPerWord, .extent = points};
+    w.instruction(op::RFS, {start, K(points)});
+    return w.finish(kIorfWarning);
+}
+
+// Ends each section of the source program.
+Result ConvertNOP2(Writer&) { return kConverted; }
+
+}  // namespace
+
+void AddControl(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.Add({
+        {"NOP(00)",  "NOP(000)",  "NOP(000)",           Fixed(NOP)},
+        {"NOP2",     "NOP2",      "NOP2",               ConvertNOP2},
+        {"END(01)",  "END(001)",  "END(001)",           Fixed(END)},
+        {"IL(02)",   "IL(002)",   "IL(002)",            ConvertIL},
+        {"ILC(03)",  "ILC(003)",  "ILC(003)",           ConvertILC},
+        {"",         "",          "MILH(517)",          ConvertMILH},
+        {"",         "",          "MILC(519)",          ConvertMILC},
+        {"JMP(04)",  "JMP(004)",  "JMP(004) JMP0(515)", Jump(JumpsWhen::Off, kJmpError)},
+        {"",         "",          "CJP(510)",           Jump(JumpsWhen::On, kCjpError)},
+        {"",         "",          "CJPN(511)",          Jump(JumpsWhen::Off, kCjpnError)},
+        {"JME(05)",  "JME(005)",  "JME(005) JME0(516)", ConvertJME},
+        {"FALS(07)", "FALS(007)", "FALS(007)",          ConvertFALS},
+        {"SBN(92)",  "SBN(092)",  "SBN(092)",           ConvertSBN},
+        {"RET(93)",  "RET(093)",  "RET(093)",           Fixed(RET)},
+        {"",         "",          "FOR(512)",           ConvertFOR},
+        {"",         "",          "NEXT(513)",          Fixed(NEXT)},
+        {"",         "",          "EI(694)",            Fixed(EI)},
+    });
+    tables.AddWithPulse({
+        {"FAL(06)",  "FAL(006)",  "FAL(006)",           ConvertFAL},
+        {"SBS(91)",  "SBS(091)",  "SBS(091)",           ConvertSBS},
+        {"WDT(94)",  "WDT(094)",  "WDT(094)",           Fixed(WDT)},
+        {"IORF(97)", "IORF(097)", "IORF(097)",          ConvertIORF},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor

@@ -1,0 +1,55 @@
+// Most source instructions become one target instruction. Such a converter is a row of data:
+//
+//     Frame{MUL, {W1, W2, D3}}      * a b c  ->  (the pointers of indirect operands)  * word-a word-b double-word-c
+#pragma once
+
+#include <array>
+
+#include "engine/writer.h"
+
+namespace zelvor {
+
+// A result, where need be with another number for the CSV.
+struct Results {
+    constexpr Results(Result both = kConverted) : code(both), csv(both) {}
+    constexpr Results(Result of_code, Result of_csv) : code(of_code), csv(of_csv) {}
+
+    [[nodiscard]] Result For(const Writer& w) const { return w.isCsv() ? csv : code; }
+
+    Result code;
+    Result csv;
+};
+
+// A target operand: the source operand at a position in one of its forms, or a constant.
+struct Slot {
+    enum Kind { Unused, Word, DoubleWord, Real, RealInDoubleWord, Constant, DoubleConstant };
+
+    Kind kind = Unused;
+    int value = 0;
+};
+
+inline constexpr Slot W1{Slot::Word, 1}, W2{Slot::Word, 2}, W3{Slot::Word, 3};
+inline constexpr Slot D1{Slot::DoubleWord, 1}, D2{Slot::DoubleWord, 2}, D3{Slot::DoubleWord, 3};
+inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, ED1{Slot::RealInDoubleWord, 1};
+inline constexpr Slot K1{Slot::Constant, 1}, DK1{Slot::DoubleConstant, 1};
+
+// What an instruction is refused for before anything is written.
+struct Checks {
+    std::array<int, 3> no_channel_at{};  // positions that hold a real or a string, which bit devices cannot
+    Results channel_error;
+    Result small_cpu_error = kConverted;  // of an instruction that the small CPUs lack
+
+    // The error, or kConverted.
+    [[nodiscard]] Result Run(const Writer& w) const;
+};
+
+struct Frame {
+    TargetInstruction instruction;
+    std::array<Slot, 4> slots;
+    Results result;
+    Checks checks;
+
+    Result operator()(Writer& w) const;
+};
+
+}  // namespace zelvor

@@ -1,0 +1,51 @@
+#include "converters/instructions/idioms.h"
+
+#include "engine/special_relays.h"
+
+namespace zelvor {
+namespace {
+
+void StageOperand(Writer& w, int position) {
+    const Operand& operand = w.source()[position];
+    const bool cs_cj = w.global().IsCsCj();
+    const TargetOperand pair = w.temporary(2 * (position - 1));
+    const bool is_word = operand.IsWordArea() && operand.indirection != Indirection::Binary;
+    if (!is_word && !operand.Is(Area::Hexadecimal) && !(operand.Is(Area::Decimal) && cs_cj)) {
+        return w.instruction(op::DMOV.Taking({3}), {w.resolver().Digits(operand, 0, kDigitsPerWord), pair});
+    }
+    MaybeOperand word = w.word(position);
+    if (word && !cs_cj) word->extent *= 2;  // the C series' summary counts the pair
+    w.instruction(op::MOV, {word, pair});
+    w.instruction(op::MOV, {K(0), pair + 1});
+}
+
+}  // namespace
+
+Sequence Fixed(const TargetInstruction& instruction) {
+    return [&instruction](Writer& w) {
+        w.instruction(instruction);
+        return w.finish();
+    };
+}
+
+void EmitAlwaysOn(Writer& w) {
+    w.instruction(op::LD, {kAlwaysOn});
+    w.keep();
+}
+
+void StageOperandsToTemp(Writer& w) {
+    StageOperand(w, 1);
+    StageOperand(w, 2);
+}
+
+void UpdateBlockUsedRange(Writer& w, int position, int words) {
+    const Operand& operand = w.source()[position];
+    // Of CS/CJ only the I/O channels are counted, and of the C series all but EM.
+    if (w.failed() || operand.Is(Area::Extended) || (w.global().IsCsCj() && !operand.Is(Area::Channel))) return;
+    const MaybeOperand first = LocateDevice(operand, w.channels());
+    if (first)
+        w.global().UpdateUsedRange(first->device, first->number,
+                                   operand.IsChannelArea() ? words * kBitsPerWord : words);
+}
+
+}  // namespace zelvor

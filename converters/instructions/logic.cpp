@@ -1,0 +1,57 @@
+// Word logic, shifts and rotations. The warnings in the rows ask to check the carry flag.
+//
+//     ANDW(34) DM0 #00FF DM1  ->  WAND D0 HFF D1        ASL(25) DM0  ->  SFL D0 K1
+#include "converters/instructions/frame.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kAsllError = 341;
+constexpr Result kAsrlError = 342;
+
+// The target shifts 32 bits only as a block of bit devices:  ASLL W10  ->  BSFL M160 K32
+Sequence DoubleShift(const TargetInstruction& instruction, Results warning, Result word_area_error) {
+    return [=](Writer& w) {
+        constexpr int kBits = 2 * kBitsPerWord;
+        if (w.source()[1].IsWordArea()) return w.refuse(word_area_error);
+        MaybeOperand first_bit = w.resolver().BitOfWord(w.source()[1], 0);
+        if (first_bit) first_bit->extent = kBits;
+        w.instruction(instruction, {first_bit, K(kBits)});
+        return w.finish(warning.For(w));
+    };
+}
+
+}  // namespace
+
+void AddLogic(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.AddWithPulse({
+        {"ANDW(34)", "ANDW(034)", "ANDW(034)", Frame{WAND, {W1, W2, W3}}},
+        {"ORW(35)",  "ORW(035)",  "ORW(035)",  Frame{WOR,  {W1, W2, W3}}},
+        {"XORW(36)", "XORW(036)", "XORW(036)", Frame{WXOR, {W1, W2, W3}}},
+        {"XNRW(37)", "XNRW(037)", "XNRW(037)", Frame{WXNR, {W1, W2, W3}}},
+        {"COM(29)",  "COM(029)",  "COM(029)",  Frame{CML,  {W1, W1}}},
+        {"",         "",          "ANDL(610)", Frame{DAND, {D1, D2, D3}}},
+        {"",         "",          "ORWL(611)", Frame{DOR,  {D1, D2, D3}}},
+        {"",         "",          "XORL(612)", Frame{DXOR, {D1, D2, D3}}},
+        {"",         "",          "XNRL(613)", Frame{DXNR, {D1, D2, D3}}},
+        {"",         "",          "COML(614)", Frame{DCML.Taking({2, 3}), {D1, D1}}},
+        {"ASL(25)",  "ASL(025)",  "ASL(025)",  Frame{SFL,  {W1, K1}, 1004}},
+        {"ASR(26)",  "ASR(026)",  "ASR(026)",  Frame{SFR,  {W1, K1}, 1005}},
+        {"",         "",          "ASLL(570)", DoubleShift(BSFL, {1004, 1029}, kAsllError)},
+        {"",         "",          "ASRL(571)", DoubleShift(BSFR, {1005, 1030}, kAsrlError)},
+        {"ROL(27)",  "ROL(027)",  "ROL(027)",  Frame{RCL,  {W1, K1}, 1006}},
+        {"ROR(28)",  "ROR(028)",  "ROR(028)",  Frame{RCR,  {W1, K1}, 1007}},
+        {"",         "",          "ROLL(572)", Frame{DRCL, {D1, K1}, 1031}},
+        {"",         "",          "RORL(573)", Frame{DRCR, {D1, K1}, 1032}},
+        {"",         "",          "RLNC(574)", Frame{ROL,  {W1, K1}, 1033}},
+        {"",         "",          "RLNL(576)", Frame{DROL, {D1, K1}, 1034}},
+        {"",         "",          "RRNC(575)", Frame{ROR,  {W1, K1}, 1035}},
+        {"",         "",          "RRNL(577)", Frame{DROR, {D1, K1}, 1036}},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor

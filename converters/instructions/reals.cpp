@@ -1,0 +1,56 @@
+// The real numbers of CS/CJ. The target keeps a real in word devices only.
+//
+//     +F(454) D0 +1.5 D2  ->  E+ D0 E1.5 D2
+#include "converters/instructions/frame.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kFixError = 482;
+constexpr Result kFltError = 483;
+constexpr Result kRealError = 484;
+
+// A function of one real; `small_cpu_error` for one that the small CPUs lack.
+Frame Function(const TargetInstruction& instruction, Result small_cpu_error = kConverted) {
+    return {instruction, {E1, W2}, {}, {{1, 2}, kRealError, small_cpu_error}};
+}
+
+// Its warning asks to check the carry flag.
+Frame Operation(const TargetInstruction& instruction, Result warning) {
+    return {instruction, {E1, E2, W3}, warning, {{1, 2, 3}, kRealError}};
+}
+
+}  // namespace
+
+void AddReals(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.AddWithPulse({
+        {"FIX(450)",           Frame{INT,  {E1, W2},     {}, {{1}, kFixError}}},
+        {"FIXL(451)",          Frame{DINT, {ED1, D2},    {}, {{1}, kFixError}}},
+        {"FLT(452)",           Frame{FLT,  {W1, W2},     {}, {{2}, kFltError}}},
+        {"FLTL(453)",          Frame{DFLT, {D1, D2},     {}, {{2}, kFltError}}},
+        {"FSTR(448)",          Frame{ESTR, {E1, E2, W3}, {}, {{1, 2, 3}, kRealError}}},
+        {"FVAL(449)",          Frame{EVAL, {W1, W2},     {}, {{1, 2}, kRealError}}},
+        {"MOVF(469)",          Function(EMOV)},
+        {"+F(454)",            Operation(EADD, 1037)},
+        {"-F(455)",            Operation(ESUB, 1038)},
+        {"*F(456)",            Operation(EMUL, 1039)},
+        {"/F(457)",            Operation(EDIV, 1040)},
+        {"RAD(458)",           Function(RAD)},
+        {"DEG(459)",           Function(DEG)},
+        {"SIN(460) SINQ(475)", Function(SIN)},
+        {"COS(461) COSQ(476)", Function(COS)},
+        {"TAN(462) TANQ(477)", Function(TAN)},
+        {"ASIN(463)",          Function(ASIN, 510)},
+        {"ACOS(464)",          Function(ACOS, 511)},
+        {"ATAN(465)",          Function(ATAN, 512)},
+        {"SQRT(466)",          Function(SQR)},
+        {"EXP(467)",           Function(EXP)},
+        {"LOG(468)",           Function(LOG)},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor

@@ -1,0 +1,110 @@
+// Timers and counters. A set value in a channel is first copied to a word of the set-value device:
+//
+//     TIM 5 #0150  ->  OUT T5 K150        TIM 5 HR10  ->  BIN K4L160 D7005 / OUT T5 D7005
+//
+// A counter's or totalizing timer's own line is only its reset; the coil is its pending half.
+#include "converters/instructions/idioms.h"
+#include "converters/instructions/pending.h"
+#include "converters/instructions/table_builder.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kTimerWarning = 1000;
+constexpr Result kCounterWarning = 1001;
+constexpr Result kFastTimerWarning = 1002;
+constexpr uint32_t kMaxSetValue = 32767;
+
+enum class Counts { Bcd, Binary };
+
+// The device with the number that operand 1 gives.
+MaybeOperand Numbered(const Writer& w, Device device) {
+    const auto number = w.number(1);
+    if (!number || !w.global().CheckDeviceLimit(device, *number)) return std::nullopt;
+    return TargetOperand{device, *number};
+}
+
+MaybeOperand ConstantSetValue(const Operand& constant, Counts counts, Device device) {
+    const auto value =
+        ParseDigits(constant.text.substr(1), constant.Is(Area::Hexadecimal) && counts == Counts::Binary ? 16 : 10);
+    const bool is_ttim = device == Device::ST && counts == Counts::Bcd;
+    if (!value || *value > (is_ttim ? UINT16_MAX : kMaxSetValue)) return std::nullopt;
+    return TargetOperand{Device::K, static_cast<int32_t>(*value)};
+}
+
+MaybeOperand SetValueWord(const Writer& w, const TargetOperand& coil) {
+    constexpr int kPerKind = ConversionParameters::kSetValuesPerKind;
+    if (!w.global().IsCsCj()) return w.params().set_values + coil.number;
+    if (coil.number >= kPerKind) return std::nullopt;
+    return w.params().set_values + (coil.device == Device::C ? kPerKind + coil.number : coil.number);
+}
+
+// Writes what must come before the coil, and gives the coil's second operand.
+MaybeOperand PrepareSetValue(Writer& w, const TargetOperand& coil, Counts counts) {
+    const Operand& value = w.source()[2];
+    // To CNT and TTIM a "&" constant is a word in BCD like any other.
+    const bool takes_decimal = counts == Counts::Binary || coil.device == Device::T;
+    if (value.Is(Area::Hexadecimal) || (value.Is(Area::Decimal) && takes_decimal)) {
+        return ConstantSetValue(value, counts, coil.device);
+    }
+    w.loadPointer(value, 0);
+    const MaybeOperand word = w.resolver().Word(value, 0);
+    if (value.IsMemory()) return word;
+    const MaybeOperand copy = SetValueWord(w, coil);
+    w.instruction(counts == Counts::Binary ? op::MOV : op::BIN, {copy ? word : std::nullopt, copy});
+    return copy;
+}
+
+void WriteCoil(Writer& w, const TargetInstruction& instruction, Device device, Counts counts) {
+    MaybeOperand coil = Numbered(w, device);
+    const MaybeOperand set_value = coil ? PrepareSetValue(w, *coil, counts) : std::nullopt;
+    // A counter whose set value is refused is in use all the same: its reset is written.
+    if (coil && (set_value || device != Device::T)) coil->extent = 1;
+    w.instruction(instruction, {coil, set_value});
+}
+
+Sequence Timer(const TargetInstruction& coil, Counts counts, Result warning) {
+    return [=](Writer& w) {
+        WriteCoil(w, coil, Device::T, counts);
+        return w.finish(warning);
+    };
+}
+
+Sequence Reset(Device device, Result result) {
+    return [=](Writer& w) {
+        w.instruction(op::RST_TIMER, {Numbered(w, device)});
+        return w.finish(result);
+    };
+}
+
+Result ConvertTRSET(Writer& w) {
+    MaybeOperand timer = Numbered(w, Device::T);
+    if (timer && w.global().RetentiveTimerMarks[timer->number]) timer = Numbered(w, Device::ST);
+    if (timer) timer->extent = 1;
+    OnEdge(w, [&] { w.instruction(op::RST_TIMER, {timer}); });
+    return w.finish();
+}
+
+}  // namespace
+
+void EmitPendingCNT(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::C, Counts::Bcd); }
+void EmitPendingCNTX(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::C, Counts::Binary); }
+void EmitPendingTTIM(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::ST, Counts::Bcd); }
+void EmitPendingTTIMX(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::ST, Counts::Binary); }
+
+void AddTimers(TableBuilder& tables) {
+    using namespace op;
+    // clang-format off
+    tables.Add({
+        {"TIM",      "TIM",       "TIM",                  Timer(OUT_TIMER, Counts::Bcd, kTimerWarning)},
+        {"",         "",          "TIMX(550)",            Timer(OUT_TIMER, Counts::Binary, kTimerWarning)},
+        {"TIMH(15)", "TIMH(015)", "TIMH(015)",            Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
+        {"",         "",          "TIMHX(551)",           Timer(OUTH, Counts::Binary, kFastTimerWarning)},
+        {"CNT",      "CNT",       "CNT CNTX(546)",        Reset(Device::C, kCounterWarning)},
+        {"",         "",          "TTIM(087) TTIMX(555)", Reset(Device::ST, kConverted)},
+        {"",         "",          "{,@}TRSET(549)",       ConvertTRSET},
+    });
+    // clang-format on
+}
+
+}  // namespace zelvor
