@@ -34,20 +34,21 @@ enum class CpuClass { Small, Standard, Process };
 struct TargetModelInfo {
     std::string_view name;
     CpuClass cpu_class;
-    int capacity;  // in steps
+    int capacity;       // in steps
+    uint8_t type_code;  // names it in the project files
     bool has_file_registers = true;
 };
 
 inline constexpr auto kTargetModels = std::to_array<TargetModelInfo>({
-    {"JA1S", CpuClass::Small, 8'157, false},
-    {"JA1", CpuClass::Small, 8'157},
-    {"JA2", CpuClass::Small, 14'301},
-    {"JB3(R)", CpuClass::Standard, 28'637},
-    {"JB4R", CpuClass::Standard, 61'405},
-    {"JB5R", CpuClass::Standard, 126'941},
-    {"JB5VR", CpuClass::Process, 126'941},
-    {"JB6R", CpuClass::Standard, 258'013},
-    {"JB6VR", CpuClass::Process, 258'013},
+    {"JA1S", CpuClass::Small, 8'157, 0x30, false},
+    {"JA1", CpuClass::Small, 8'157, 0x31},
+    {"JA2", CpuClass::Small, 14'301, 0x32},
+    {"JB3(R)", CpuClass::Standard, 28'637, 0x22},
+    {"JB4R", CpuClass::Standard, 61'405, 0x23},
+    {"JB5R", CpuClass::Standard, 126'941, 0x24},
+    {"JB5VR", CpuClass::Process, 126'941, 0x41},
+    {"JB6R", CpuClass::Standard, 258'013, 0x25},
+    {"JB6VR", CpuClass::Process, 258'013, 0x42},
 });
 inline constexpr const TargetModelInfo& kDefaultTarget = kTargetModels[3];
 

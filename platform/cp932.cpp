@@ -159,6 +159,24 @@ std::u16string ToUtf16(std::string_view text) {
     return Convert<std::u16string>(text, [](std::string_view& rest, std::u16string& out) { out += TakeChar(rest); });
 }
 
+void AppendUtf16Le(std::string_view text, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + 2 * text.size());  // what ASCII takes, with its high bytes in place; nothing takes more
+    char* next = out.data() + start;
+    for (std::size_t pos = 0; pos < text.size(); next += 2) {
+        if (IsAscii(text[pos])) [[likely]] {
+            next[0] = text[pos++];
+            continue;
+        }
+        std::string_view rest = text.substr(pos);
+        const char16_t unit = TakeChar(rest);
+        next[0] = static_cast<char>(unit);
+        next[1] = static_cast<char>(unit >> 8);
+        pos = text.size() - rest.size();
+    }
+    out.resize(static_cast<std::size_t>(next - out.data()));
+}
+
 bool IsTrailByte(std::string_view text, std::size_t pos) {
     // Whatever cannot be a lead byte ends a character, and the possible lead bytes after it pair up.
     if (pos >= text.size()) return false;

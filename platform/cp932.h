@@ -13,6 +13,7 @@ namespace zelvor::cp932 {
 [[nodiscard]] std::string FromUtf8(std::string_view utf8);
 [[nodiscard]] std::string ToUtf8(std::string_view text);
 [[nodiscard]] std::u16string ToUtf16(std::string_view text);
+void AppendUtf16Le(std::string_view text, std::string& out);  // as the bytes of a file
 
 [[nodiscard]] constexpr bool IsLeadByte(char c) {
     const auto byte = static_cast<unsigned char>(c);

@@ -50,9 +50,10 @@ public:
     [[nodiscard]] bool Exists(std::string_view path) const;
     [[nodiscard]] bool IsFolder(std::string_view path) const;
 
-    // These three are described in host_file.h.
+    // These are described in host_file.h.
     FileContent ReadFile(std::string_view path, std::size_t max_bytes = kWholeFile) const;
     FileError WriteFile(std::string_view path, std::string_view bytes) const;
+    FileError WriteFile(std::string_view path, const NextPiece& next_piece) const;
     [[nodiscard]] bool CanCreateFile(std::string_view path) const;
 
     // Sorted by name, without "." and ".."; as much as can be read.

@@ -72,11 +72,12 @@ int CreateBeside(const fs::path& path, fs::path& temporary) {
     }
 }
 
-bool WriteAll(const Descriptor& file, std::string_view bytes) {
-    while (!bytes.empty()) {
+bool WriteAll(const Descriptor& file, const NextPiece& next_piece) {
+    for (std::string_view bytes = next_piece(); !bytes.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(write(file.Number(), bytes.data(), bytes.size()));
         if (count < 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(count));
+        if (bytes.empty()) bytes = next_piece();
     }
     // The bytes must be on the disk before the name is. EINVAL: this file system has no such promise to give.
     return fdatasync(file.Number()) == 0 || errno == EINVAL;
@@ -102,6 +103,10 @@ FileContent ReadHostFile(const fs::path& path, std::size_t max_bytes) {
 }
 
 FileError WriteHostFile(const fs::path& path, std::string_view bytes) {
+    return WriteHostFile(path, [&bytes] { return std::exchange(bytes, {}); });
+}
+
+FileError WriteHostFile(const fs::path& path, const NextPiece& next_piece) {
     // A rename would replace even a write-protected file or a device.
     struct stat earlier {};
     const bool replaces = lstat(path.c_str(), &earlier) == 0 && !S_ISLNK(earlier.st_mode);
@@ -111,7 +116,8 @@ FileError WriteHostFile(const fs::path& path, std::string_view bytes) {
     Descriptor file(CreateBeside(path, temporary));
     if (!file.IsOpen()) return LastError();
     if (replaces) fchmod(file.Number(), earlier.st_mode & ACCESSPERMS);  // Not every file system has permissions.
-    if (WriteAll(file, bytes) && file.Close() && rename(temporary.c_str(), path.c_str()) == 0) return FileError::None;
+    if (WriteAll(file, next_piece) && file.Close() && rename(temporary.c_str(), path.c_str()) == 0)
+        return FileError::None;
 
     const FileError error = LastError();
     unlink(temporary.c_str());

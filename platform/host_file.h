@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ FileContent ReadHostFile(const std::filesystem::path& path, std::size_t max_byte
 // Creates or replaces the file, whole or not at all: after an error the earlier file is as it was and nothing is left
 // behind. A symbolic link of that name is replaced, not followed.
 FileError WriteHostFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a file that is made piece by piece. A piece holds until the next call; an empty one ends the file.
+using NextPiece = std::function<std::string_view()>;
+FileError WriteHostFile(const std::filesystem::path& path, const NextPiece& next_piece);
 
 // Whether a file of this name can be created: it does not exist yet, and its folder can be written. Leaves no file.
 [[nodiscard]] bool CanCreateHostFile(const std::filesystem::path& path);

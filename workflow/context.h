@@ -47,6 +47,11 @@ struct Context {
         using enum platform::FileError;
         cause == FileNotFound ? ShowError(TextId::SystemFileDamaged) : ShowFileError(cause);
     }
+    // Shows the cause of a failed file operation.
+    [[nodiscard]] bool Succeeded(platform::FileError outcome) const {
+        if (outcome != platform::FileError::None) ShowFileError(outcome);
+        return outcome == platform::FileError::None;
+    }
     // Ends every command that showed a file or save dialog.
     void RestoreProgramDirectory() const { files.SetCurrentFolder(files.ProgramFolder()); }
 };

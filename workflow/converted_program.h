@@ -4,15 +4,19 @@
 #include <string>
 
 #include "engine/buffer.h"
+#include "workflow/project/tarn_project.h"
 
 namespace zelvor {
 
-// The program in its two forms.
+// The program and what goes with it, each in its two forms. The CSV texts are the rows, without their file's head.
 struct ConvertedProgram {
     static constexpr std::size_t kMaxCodeBytes = 1'536'000 - 1;  // the last byte of the program area stays free
 
     Buffer code{kMaxCodeBytes};
-    std::string ladder_csv;  // the rows, without the file's head
+    std::string ladder_csv;
+    CTarnProj tables;
+    std::string global_comment_csv;
+    std::string local_comment_csv;
 };
 
 }  // namespace zelvor

@@ -13,10 +13,4 @@ void Workflow::DiscardConversion() {
     context_.user.StateChanged();
 }
 
-bool Workflow::SaveProject() { return false; }
-
-void Workflow::OnSaveStatus() {}
-
-void Workflow::OnLoadStatus() {}
-
 }  // namespace zelvor

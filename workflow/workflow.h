@@ -49,6 +49,11 @@ public:
     [[nodiscard]] const ConvertedProgram& Program() const { return program_; }
 
 private:
+    [[nodiscard]] bool SaveProjectFolder();
+    [[nodiscard]] bool SaveCsvFiles();
+    [[nodiscard]] bool WriteStatusFile(std::string_view path) const;
+    void ReadStatusFile(std::string_view path);
+
     Context context_;
     WorkflowState state_;
     std::unique_ptr<SourceProject> source_ = std::make_unique<SourceProject>();

@@ -1,0 +1,18 @@
+// Carries the source's memory contents over as initial values. The file holds them as hexadecimal text, which decodes
+// to a line for each area: word numbers in decimal, values in hexadecimal.
+//
+//     D=0:2,1-2:0,91:1000,      data words
+//     T=0:64/0,5-7:1f4/1,       timers and counters, each with its completion flag
+#pragma once
+
+#include "engine/global_data.h"
+#include "workflow/project/tarn_project.h"
+#include "workflow/read/project_list.h"
+
+namespace zelvor {
+
+// A file without memory data changes nothing. The C series needs the program's TimerUseMarks.
+void ConvertMemoryDataC(const CCXProjectList& file, const CGlobalData& global, CTarnProj& tables);
+void ConvertMemoryDataCSCJ(const CCXProjectList& file, CTarnProj& tables);
+
+}  // namespace zelvor

@@ -1,0 +1,63 @@
+// The files that need no template. Comments and values share a shape: header, directory, then each table's records.
+#include <algorithm>
+#include <ranges>
+
+#include "workflow/project/file_header.h"
+#include "workflow/project/project_files.h"
+
+namespace zelvor {
+namespace {
+
+using namespace std::string_view_literals;
+
+// What marks a file as a ladder program, in the header and behind it.
+constexpr auto kProgramOptions = "\x03\x03\x01\x08\x04\x03\x00\x00\x00\x00\x00"sv;
+constexpr auto kProgramLeader = "\x04\x00\xFF\xFF"sv;
+
+constexpr int kCommentDirectoryHeadSize = 10;
+constexpr int kCommentDirectoryEntrySize = 10;
+
+auto UsedTables(std::span<const DeviceTable> tables) {
+    return tables | std::views::filter([](const DeviceTable& table) { return !table.IsEmpty(); });
+}
+
+int CountUsed(std::span<const DeviceTable> tables) {
+    return static_cast<int>(std::ranges::distance(UsedTables(tables)));
+}
+
+Fields& WriteDirectoryEntry(Fields& file, const DeviceTable& table) {
+    return file.U16(Describe(table.GetDevice()).code).U32(table.First()).U16(table.Count());
+}
+
+std::string WithRecords(Fields& file, std::span<const DeviceTable> tables) {
+    for (const DeviceTable& table : UsedTables(tables)) file.Bytes(table.Records());
+    return file.Take();
+}
+
+}  // namespace
+
+std::string WriteProjectInf(const TargetModelInfo& cpu, std::string_view title) {
+    return InitFileHeader(cpu, title).Take();
+}
+
+std::string WriteCommentFile(const TargetModelInfo& cpu, std::span<const DeviceTable> comments) {
+    const int entries = CountUsed(comments);
+    Fields file = InitFileHeader(cpu);
+    file.U16(kCommentDirectoryHeadSize + kCommentDirectoryEntrySize * entries).U32(0);
+    file.U8(CTarnProj::kCommentSize).U8(CTarnProj::kLabelSize).U16(entries);
+    for (const DeviceTable& table : UsedTables(comments)) WriteDirectoryEntry(file, table).U16(0);
+    return WithRecords(file, comments);
+}
+
+std::string WriteProgramFile(const TargetModelInfo& cpu, std::string_view title, std::string_view code) {
+    return InitFileHeader(cpu, title, kProgramOptions).Bytes(kProgramLeader).Bytes(code).Take();
+}
+
+std::string WriteDeviceValueFile(const TargetModelInfo& cpu, std::span<const DeviceTable> values) {
+    Fields file = InitFileHeader(cpu);
+    file.U16(CountUsed(values));
+    for (const DeviceTable& table : UsedTables(values)) WriteDirectoryEntry(file, table);
+    return WithRecords(file, values);
+}
+
+}  // namespace zelvor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/cp932.h"
+#include "platform/little_endian.h"
+
+namespace zelvor {
+
+// Collects the fields of a project file, one after the other:  Fields().U16(count).Text(title, 32).Take()
+class Fields {
+public:
+    Fields& U8(uint32_t value) { return Number(value, 1); }
+    Fields& U16(uint32_t value) { return Number(value, 2); }
+    Fields& U32(uint32_t value) { return Number(value, 4); }
+
+    Fields& Bytes(std::string_view bytes) {
+        bytes_ += bytes;
+        return *this;
+    }
+    Fields& Fill(std::size_t count, char filler) {
+        bytes_.append(count, filler);
+        return *this;
+    }
+    // Cut after a whole character, and padded with blanks.
+    Fields& Text(std::string_view text, std::size_t size) {
+        text = cp932::Cut(text, size);
+        return Bytes(text).Fill(size - text.size(), ' ');
+    }
+
+    [[nodiscard]] std::string Take() { return std::move(bytes_); }
+
+private:
+    Fields& Number(uint32_t value, std::size_t size) {
+        AppendLittleEndian(bytes_, value, size);
+        return *this;
+    }
+
+    std::string bytes_;
+};
+
+}  // namespace zelvor

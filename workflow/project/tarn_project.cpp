@@ -1,0 +1,61 @@
+#include "workflow/project/tarn_project.h"
+
+#include <algorithm>
+
+#include "workflow/project/fields.h"
+
+namespace zelvor {
+namespace {
+
+auto* FindTable(auto& tables, Device device) {
+    const auto found = std::ranges::find(tables, device, &DeviceTable::GetDevice);
+    return found == tables.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+bool DeviceTable::Store(int number, std::string_view record) {
+    if (number < 0 || number >= capacity_) return false;
+    if (number >= End()) records_.resize((number + 1) * record_size_, filler_);
+    record.copy(&records_[number * record_size_], record_size_);
+    first_ = std::min(first_, number);
+    return true;
+}
+
+bool DeviceTable::IsFilled(int number) const {
+    if (number < 0 || number >= End()) return false;
+    const std::string_view record = std::string_view(records_).substr(number * record_size_, record_size_);
+    return record.find_first_not_of(filler_) != std::string_view::npos;
+}
+
+// The tables stand in the order of the files.
+CTarnProj::CommentTables CTarnProj::EmptyCommentTables() {
+    using enum Device;
+    const auto table = [](Device device, int capacity) {
+        return DeviceTable(device, capacity, kLabelSize + kCommentSize, ' ');
+    };
+    return {table(X, 8192), table(Y, 8192), table(M, 8192),  table(L, 8192),  table(F, 1024),  table(B, 8192),
+            table(T, 4096), table(C, 4096), table(D, 32768), table(SM, 1000), table(SD, 1000), table(R, 32768)};
+}
+
+CTarnProj::ValueTables CTarnProj::EmptyValueTables() {
+    using enum Device;
+    const auto table = [](Device device, int capacity) { return DeviceTable(device, capacity, sizeof(uint16_t), 0); };
+    return {table(T, 4096), table(C, 4096), table(D, 32768), table(R, 32768)};
+}
+
+bool CTarnProj::SetComment(CommentSet set, Device device, int number, std::string_view text, std::string_view label) {
+    DeviceTable* table = FindTable(comments_[static_cast<std::size_t>(set)], device);
+    return table && table->Store(number, Fields().Text(label, kLabelSize).Text(text, kCommentSize).Take());
+}
+
+bool CTarnProj::HasComment(CommentSet set, Device device, int number) const {
+    const DeviceTable* table = FindTable(comments_[static_cast<std::size_t>(set)], device);
+    return table && table->IsFilled(number);
+}
+
+void CTarnProj::SetDeviceValue(Device device, int number, uint16_t value) {
+    if (DeviceTable* table = FindTable(values_, device)) table->Store(number, Fields().U16(value).Take());
+}
+
+}  // namespace zelvor

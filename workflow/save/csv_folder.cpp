@@ -1,0 +1,47 @@
+#include "workflow/save/csv_folder.h"
+
+#include <utility>
+
+#include "platform/cp932.h"
+#include "platform/path.h"
+
+namespace zelvor {
+namespace {
+
+// Takes some rows off `rows`: whole ones, so that no character is split.
+std::string_view TakeRows(std::string_view& rows) {
+    constexpr std::size_t kPieceBytes = 32 * 1024;
+    const std::size_t row_end = rows.find('\n', kPieceBytes);
+    const std::string_view piece = rows.substr(0, row_end == std::string_view::npos ? row_end : row_end + 1);
+    rows.remove_prefix(piece.size());
+    return piece;
+}
+
+// The rows can be megabytes, so they become UTF-16 a piece at a time.
+platform::FileError WriteUtf16(const platform::FileSystem& files, std::string_view path, std::string_view head,
+                               std::string_view rows) {
+    std::string piece = "\xFF\xFE";
+    cp932::AppendUtf16Le(head, piece);
+    bool is_first = true;
+    return files.WriteFile(path, [&]() -> std::string_view {
+        if (!std::exchange(is_first, false)) piece.clear();
+        cp932::AppendUtf16Le(TakeRows(rows), piece);
+        return piece;
+    });
+}
+
+}  // namespace
+
+bool WriteCsvFolder(const Context& context, const SaveTarget& target, const ConvertedProgram& program) {
+    const Texts& texts = context.texts;
+    const std::string folder = platform::JoinPath(target.folder, target.name);
+    const auto write = [&](std::string_view name, const std::string& columns, std::string_view rows) {
+        const std::string head = texts[TextId::CsvProjectRow] + columns;
+        return context.Succeeded(WriteUtf16(context.files, platform::JoinPath(folder, name), head, rows));
+    };
+    return write("Ladder.CSV", texts[TextId::CsvCpuRow] + texts[TextId::CsvLadderHeader], program.ladder_csv) &&
+           write("GComment.CSV", texts[TextId::CsvCommentHeader], program.global_comment_csv) &&
+           write("LComment.CSV", texts[TextId::CsvCommentHeader], program.local_comment_csv);
+}
+
+}  // namespace zelvor

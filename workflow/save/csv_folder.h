@@ -1,0 +1,11 @@
+#pragma once
+
+#include "workflow/context.h"
+#include "workflow/converted_program.h"
+
+namespace zelvor {
+
+// Writes Ladder.CSV, GComment.CSV and LComment.CSV. Stops at the first that fails, and shows why.
+[[nodiscard]] bool WriteCsvFolder(const Context& context, const SaveTarget& target, const ConvertedProgram& program);
+
+}  // namespace zelvor

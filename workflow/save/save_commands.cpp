@@ -1,0 +1,96 @@
+// The commands that save a conversion, and the one that reads a status list back.
+#include "platform/cp932.h"
+#include "platform/path.h"
+#include "workflow/save/csv_folder.h"
+#include "workflow/save/project_folder.h"
+#include "workflow/save/status_file.h"
+#include "workflow/workflow.h"
+
+namespace zelvor {
+namespace {
+
+// C:\WORK\line1.cxt  ->  line1
+std::string NameOfSource(std::string_view path) {
+    constexpr std::size_t kExtensionSize = 4;
+    const std::string_view name = platform::FileName(path);
+    return std::string(cp932::Cut(name, name.size() - std::min(name.size(), kExtensionSize)));
+}
+
+FileRequest StatusFileRequest(const Context& context, FileRequest::Mode mode, TextId title) {
+    return {mode, context.texts[title], context.texts[TextId::StatusFileFilter], "*.LOG",
+            context.user.RememberedFolder()};
+}
+
+void ShowSaved(const Context& context, TextId text, TextId caption) {
+    context.user.ShowMessage({context.texts[text], context.texts[caption], MessageIcon::Information});
+}
+
+}  // namespace
+
+bool Workflow::SaveProject() {
+    if (!state_.can_save_project) return false;
+    const bool project_saved = SaveProjectFolder();
+    const bool csv_saved =
+        context_.user.Ask(context_.texts[TextId::AskSaveCsv], context_.texts[TextId::CsvCaption]) && SaveCsvFiles();
+    context_.RestoreProgramDirectory();
+    return project_saved || csv_saved;
+}
+
+bool Workflow::SaveProjectFolder() {
+    UserInterface& user = context_.user;
+    SaveTarget target{user.RememberedFolder(), NameOfSource(state_.source_path), state_.project_name};
+    const bool chosen = user.ChooseProjectFolder(target);
+    context_.global.ProjectTitle = target.title;
+    if (!chosen || !WriteProjectFolder(context_, target, program_, source_->file.GetProgramName())) return false;
+    user.RememberFolder(target.folder);
+    return true;
+}
+
+bool Workflow::SaveCsvFiles() {
+    if (ConversionStatus().empty()) return false;
+    SaveTarget target{context_.user.RememberedFolder(), NameOfSource(state_.source_path)};
+    if (!context_.user.ChooseCsvFolder(target)) return false;
+    if (const WaitCursor wait(context_.user); !WriteCsvFolder(context_, target, program_)) return false;
+    ShowSaved(context_, TextId::CsvSaved, TextId::CsvCaption);
+    return true;
+}
+
+void Workflow::OnSaveStatus() {
+    if (ConversionStatus().empty()) return;
+    FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Save, TextId::SaveStatusTitle);
+    request.name = NameOfSource(state_.source_path) + ".log";
+    request.default_extension = ".LOG";
+    const auto path = context_.user.ChooseFile(request);
+    if (path && WriteStatusFile(*path)) ShowSaved(context_, TextId::StatusSaved, TextId::StatusSavedCaption);
+    context_.RestoreProgramDirectory();
+}
+
+bool Workflow::WriteStatusFile(std::string_view path) const {
+    const WaitCursor wait(context_.user);
+    const std::string text = FormatStatusFile(ConversionStatus(), state_.status_is_series3, context_.texts);
+    return context_.Succeeded(context_.files.WriteFile(path, text));
+}
+
+void Workflow::OnLoadStatus() {
+    const FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Open, TextId::LoadStatusTitle);
+    if (const auto path = context_.user.ChooseFile(request)) ReadStatusFile(*path);
+    if (!ConversionStatus().empty()) state_.can_save_status = true;
+    context_.user.StateChanged();
+    context_.RestoreProgramDirectory();
+}
+
+void Workflow::ReadStatusFile(std::string_view path) {
+    const WaitCursor wait(context_.user);
+    context_.conversion_status.Clear();
+    const platform::FileContent content = context_.files.ReadFile(path);
+    if (!context_.Succeeded(content.error)) return;
+    const auto file = ParseStatusFile(content.bytes, context_.texts);
+    if (!file) {
+        context_.user.ShowMessage({context_.texts[TextId::NotAStatusFile], context_.texts[TextId::ErrorCaption]});
+        return;
+    }
+    for (std::string_view line : file->lines) context_.conversion_status.Add(std::string(line));
+    state_.status_is_series3 = file->is_series3.value_or(state_.status_is_series3);
+}
+
+}  // namespace zelvor

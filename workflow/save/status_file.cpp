@@ -1,0 +1,38 @@
+#include "workflow/save/status_file.h"
+
+#include "workflow/read/project_list.h"
+
+namespace zelvor {
+namespace {
+
+constexpr std::size_t kMaxLineBytes = 255;
+constexpr std::string_view kSeries3Line = "PCTYPE=1";
+constexpr std::string_view kCSeriesLine = "PCTYPE=0";
+
+}  // namespace
+
+std::string FormatStatusFile(std::span<const std::string> lines, bool is_series3, const Texts& texts) {
+    std::string text;
+    const auto add = [&text](std::string_view line) { text.append(line).append("\r\n"); };
+    add(texts[TextId::StatusFileSignature]);
+    add(is_series3 ? kSeries3Line : kCSeriesLine);
+    for (const std::string& line : lines) add(line);
+    return text;
+}
+
+std::optional<StatusFile> ParseStatusFile(std::string_view text, const Texts& texts) {
+    if (!text.empty() && TakeLine(text) != texts[TextId::StatusFileSignature]) return std::nullopt;
+    StatusFile file;
+    while (!text.empty()) {
+        const std::string_view line = TakeLine(text);
+        if (line.size() > kMaxLineBytes) break;
+        if (line == kSeries3Line || line == kCSeriesLine) {
+            file.is_series3 = line == kSeries3Line;
+        } else {
+            file.lines.push_back(line);
+        }
+    }
+    return file;
+}
+
+}  // namespace zelvor
