@@ -47,9 +47,7 @@ constexpr Unit kSpecialAreaUnits[] = {
 // clang-format on
 
 constexpr int kCSeriesChannels = 512;
-constexpr int kSlotsPerRack = 10;
 constexpr int kC1000HMaxSlaveRacks = 4;
-constexpr int kC200HRacks = 3;
 constexpr int kC200HSlaveRacks = 5;
 constexpr int kC200HFirstExtensionChannel = 30;
 constexpr int kC200HFirstSlaveChannel = 50;

@@ -45,9 +45,6 @@ constexpr Limits TargetDeviceLimits(Device device) {
     }
 }
 
-// A CS/CJ program may use the data memory where the C series keeps its temporary words.
-constexpr int16_t kCsCjTemporaryWords = 9000;
-
 }  // namespace
 
 void CGlobalData::SetSourceModel(std::string_view name) {
@@ -76,7 +73,7 @@ ConversionParameters CGlobalData::DefaultParams() const {
     ConversionParameters defaults{.model_name = Params.model_name, .io = Params.io};
     defaults.io.unit_codes = {};
     if (IsSmallCpu()) defaults.error_mode = ErrorMode::Out;
-    if (IsCsCj()) defaults.temporary_words.number = kCsCjTemporaryWords;
+    if (IsCsCj()) defaults.temporary_words.number = ConversionParameters::kCsCjTemporaryWords;
     return defaults;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/parameters.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -91,6 +93,11 @@ bool AreUnitNumbers(const auto& rows) {
 }
 
 }  // namespace
+
+std::string DeviceSetting::Text(int offset) const {
+    const DeviceInfo& info = Describe(device);
+    return fmt::format(fmt::runtime(info.hexadecimal ? "{}{:03X}" : "{}{}"), info.name, number + offset);
+}
 
 std::string ConversionParameters::ToImage() const {
     ImageWriter writer;

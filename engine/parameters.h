@@ -34,7 +34,9 @@ enum class UnitSize : uint8_t { None, Points16, Points32, Points64, Points96, Po
     return static_cast<uint8_t>(static_cast<int>(unit_class) << 4 | static_cast<int>(size));
 }
 
+inline constexpr int kSlotsPerRack = 10;
 inline constexpr int kC1000HSlotsPerRack = 8;
+inline constexpr int kC200HRacks = 3;
 
 // Which unit sits where in the source controller.
 struct IoTable {
@@ -76,6 +78,8 @@ struct DeviceSetting {
     int16_t number;
 
     [[nodiscard]] constexpr TargetOperand operator+(int offset) const { return {device, number + offset}; }
+    // As the user reads it: "M5001", "B01F".
+    [[nodiscard]] std::string Text(int offset = 0) const;
     bool operator==(const DeviceSetting&) const = default;
 };
 
@@ -87,9 +91,11 @@ enum class Flag { Carry, Greater, Equal, Less, Negative, Overflow, Underflow, Gr
 struct ConversionParameters {
     static constexpr std::size_t kImageSize = 1287;
     static constexpr int kMaxMcContacts = 300;
-    static constexpr int kTemporaryWords = 32;
     // CS/CJ numbers timers and counters separately, so each kind has this many set-value words, the timers first.
     static constexpr int kSetValuesPerKind = 256;
+    static constexpr int kTemporaryWords = 32;
+    // A CS/CJ program may use the data memory where the C series keeps its temporary words.
+    static constexpr int16_t kCsCjTemporaryWords = 9000;
 
     std::string model_name;
     IoTable io;

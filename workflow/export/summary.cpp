@@ -35,8 +35,6 @@ constexpr TextId kCautions[] = {
     CautionSpecialUnits, CautionLinkRelays,
 };
 
-constexpr int kTemporaryWords = 32;
-
 std::string Name(const TargetOperand& device) {
     std::string name;
     CsvAppendDevice(device, name);
@@ -75,7 +73,7 @@ public:
         } else {
             Span(SubstituteSetValues, params_.set_values + 0, 2 * kPerKind);
         }
-        Span(SubstituteTemporaryWords, params_.temporary_words + 0, kTemporaryWords);
+        Span(SubstituteTemporaryWords, params_.temporary_words + 0, ConversionParameters::kTemporaryWords);
     }
 
     void Cautions() {

@@ -1,0 +1,110 @@
+#include "app/parameters/param_dialog.h"
+
+#include <QBoxLayout>
+#include <QTabBar>
+
+#include "app/file_dialog.h"
+#include "app/message_box.h"
+#include "app/parameters/error_page.h"
+#include "app/parameters/io_page.h"
+#include "app/parameters/substitute_page.h"
+#include "workflow/parameters/parameter_file.h"
+
+namespace zelvor {
+namespace {
+
+FileDialogOptions ParameterFiles(const AppContext& context, TextId title) {
+    return {.title = context.Text(title), .filter = context.Text(TextId::ParamFileFilter), .extension = "OMP"};
+}
+
+}  // namespace
+
+CParamDlg::CParamDlg(QWidget* parent, const AppContext& context, const IoTable::PerSlot<uint8_t>& unit_codes_as_read,
+                     std::string_view source_path)
+    : QDialog(parent),
+      context_(context),
+      params_(context.global.Params),
+      file_name_(DefaultParameterFileName(source_path)) {
+    setWindowTitle(context.Caption("変換パラメータ設定"));
+
+    auto* buttons = new QHBoxLayout;
+    const auto add_button = [&](const char* name, const char* caption, auto handler) {
+        auto* button = new QPushButton(context.Caption(caption), this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, handler);
+        buttons->addWidget(button);
+        return button;
+    };
+    add_button("save", "保存(&S)", &CParamDlg::OnSave);
+    add_button("load", "読出(&L)", &CParamDlg::OnLoad);
+    buttons->addStretch();
+    add_button("ok", "OK", &CParamDlg::accept)->setDefault(true);
+    const QPushButton* cancel = add_button("cancel", "ｷｬﾝｾﾙ", &CParamDlg::reject);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("tabs");
+    AddPages({context, params_, cancel}, unit_codes_as_read);
+    connect(tabs_, &QTabWidget::currentChanged, this, &CParamDlg::OnSelchangeTab);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+    tabs_->setFocus();
+}
+
+void CParamDlg::accept() {
+    if (!Page(shown_tab_).ValidateOnLeave()) return;
+    context_.global.Params = params_;
+    QDialog::accept();
+}
+
+void CParamDlg::AddPages(const ParamPage::Setup& setup, const IoTable::PerSlot<uint8_t>& unit_codes_as_read) {
+    const auto add = [&](ParamPage* page, TextId title) {
+        tabs_->addTab(page, context_.Text(title));
+        page->UpdateControls();
+    };
+    const CGlobalData& global = context_.global;
+    add(global.GetSourceGroup() == Group::C200H ? new CParamIOC200HTab(setup)
+                                                : new CParamIOTab(setup, unit_codes_as_read),
+        TextId::TabSpecialUnits);
+    add(new CParamErrTab(setup), TextId::TabErrorHandling);
+    add(HasCsCjPage(global) ? new CParamOtherCJTab(setup) : new CParamOtherTab(setup), TextId::TabSubstitutes);
+}
+
+ParamPage& CParamDlg::Page(int tab) const { return *static_cast<ParamPage*>(tabs_->widget(tab)); }
+
+void CParamDlg::OnSelchangeTab(int tab) {
+    if (tab == shown_tab_) return;
+    if (!Page(shown_tab_).ValidatePage()) return tabs_->setCurrentIndex(shown_tab_);
+    shown_tab_ = tab;
+    tabs_->setFocus();
+}
+
+void CParamDlg::OnSave() {
+    if (!Page(shown_tab_).ValidateOnLeave()) return;
+    context_.global.Params = params_;
+
+    FileDialogOptions options = ParameterFiles(context_, TextId::SaveParamsTitle);
+    options.name = file_name_;
+    const auto path = ChooseFileToSave(this, context_, options);
+    if (!path) return;
+    if (const auto failure = SaveParameterFile(context_.files, *path, context_.global, context_.texts)) {
+        ShowMessage(this, context_, ToQString(*failure), QMessageBox::Critical);
+    }
+}
+
+void CParamDlg::OnLoad() {
+    if (!Page(shown_tab_).ValidateOnLeave()) return;
+
+    FileDialogOptions options = ParameterFiles(context_, TextId::LoadParamsTitle);
+    options.offers_all = false;
+    const auto path = ChooseFileToOpen(this, context_, options);
+    if (!path) return;
+    if (const auto failure = LoadParameterFile(context_.files, *path, context_.global, context_.texts)) {
+        return ShowMessage(this, context_, ToQString(*failure), QMessageBox::Critical);
+    }
+    params_ = context_.global.Params;
+    for (int tab = 0; tab < tabs_->count(); ++tab) Page(tab).UpdateControls();
+}
+
+}  // namespace zelvor

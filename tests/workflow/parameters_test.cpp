@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "tests/support/temp_drive.h"
+#include "workflow/parameters/io_slots.h"
+#include "workflow/parameters/parameter_file.h"
+#include "workflow/parameters/substitute_devices.h"
+
+namespace zelvor {
+namespace {
+
+using enum Substitute;
+
+// The default parameters of a source with ten IL instructions.
+struct Setting {
+    explicit Setting(std::string_view source, std::string_view target = "JB3(R)") {
+        global.SetSourceModel(source);
+        EXPECT_TRUE(global.SetTargetCpu(target));
+        params = global.DefaultParams();
+        params.model_name = source;
+        params.mc_contact_count = 10;
+    }
+
+    Texts texts;
+    CGlobalData global;
+    ConversionParameters& params = global.Params;
+    SubstituteEditor editor{params, global, texts};
+};
+
+TEST(SubstituteDevices, ATypedTextIsTakenOrRefused) {
+    const struct {
+        const char* source;
+        const char* target;
+        Substitute which;
+        const char* typed;
+        const char* outcome;
+    } cases[] = {
+        {"C200H", "JB4R", ErrorContact, "m5000", "M5000"},
+        {"C200H", "JB4R", ErrorContact, "M", "M0"},
+        {"C200H", "JB4R", ErrorContact, "b1f", "B01F"},
+        {"C200H", "JB4R", ErrorContact, "", "使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {"C200H", "JB4R", ErrorContact, "D0", "使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {"C200H", "JB4R", SetValues, "M0", "使用できるデバイスはD,Wのいずれかです。"},
+        {"C200H", "JB4R", ErrorContact, "M1F", "正しいデバイス番号を入力してください。"},
+        {"C200H", "JB4R", ErrorContact, "M-1", "正しいデバイス番号を入力してください。"},
+        // The whole range has to exist on the target.
+        {"C200H", "JB4R", ErrorContact, "B1FFF", "B1FFF"},
+        {"C200H", "JB4R", ErrorContact, "B2000", "有効なデバイス範囲はB0～B1FFFまでです。"},
+        {"C200H", "JA1", Flags, "F1020", "F1020"},
+        {"C200H", "JA1", Flags, "F1021", "有効なデバイス範囲はF0～F1020までです。"},
+        {"C200HX", "JB4R", Flags, "M8183", "有効なデバイス範囲はM0～M8182までです。"},
+        {"CJ2M", "JA2", McContacts, "L2039", "有効なデバイス範囲はL0～L2038までです。"},
+        {"CJ2M", "JB4R", SetValues, "D70000", "有効なデバイス範囲はD0～D11776までです。"},
+        {"CJ2M", "JA1S", TemporaryWords, "W5A1", "有効なデバイス範囲はW0～W5A0までです。"},
+        // The flags begin at M5001: four, seven or ten of them.
+        {"C200H", "JB4R", ErrorContact, "M5004", "フラグ代替デバイスと重複しています。"},
+        {"C200H", "JB4R", ErrorContact, "L5004", "L5004"},
+        {"C200H", "JB4R", McContacts, "M5005", "M5005"},
+        {"C200HS", "JB4R", McContacts, "M5007", "フラグ代替デバイスと重複しています。"},
+        {"C200HS", "JB4R", McContacts, "M5008", "M5008"},
+        {"CJ2M", "JB4R", McContacts, "M5010", "フラグ代替デバイスと重複しています。"},
+        {"CJ2M", "JB4R", McContacts, "M4995", "フラグ代替デバイスと重複しています。"},
+        {"CJ2M", "JB4R", McContacts, "M4991", "エラー時代替デバイスと重複しています。"},
+        {"CJ2M", "JB4R", Flags, "M5091", "MC命令用デバイスと重複しています。"},
+        {"CJ2M", "JB4R", ErrorContact, "M5109", "MC命令用デバイスと重複しています。"},
+        {"CJ2M", "JB4R", ErrorContact, "M5110", "M5110"},
+        {"C200H", "JB4R", SetValues, "D7001", "一時使用ワードデバイスと重複しています。"},
+        {"C200H", "JB4R", TemporaryWords, "D6969", "TIM/CNT外部設定代替デバイスと重複しています。"},
+        {"C200H", "JB4R", TemporaryWords, "D6968", "D6968"},
+    };
+    for (const auto& [source, target, which, typed, outcome] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", source, target, typed));
+        Setting setting(source, target);
+        const ConversionParameters before = setting.params;
+        const auto refusal = setting.editor.Set(which, typed);
+        EXPECT_EQ(cp932::ToUtf8(refusal ? refusal->message : setting.editor.Text(which)), outcome);
+        EXPECT_TRUE(!refusal || setting.params == before);
+    }
+}
+
+TEST(SubstituteDevices, NothingOverlapsMcContactsThatAreNotNeeded) {
+    Setting setting("CJ2M");
+    setting.params.mc_contact_count = 0;
+    EXPECT_FALSE(setting.editor.Set(Flags, "M5095"));
+}
+
+TEST(SubstituteDevices, DefaultsAreRefusedWhereTheyWouldOverlap) {
+    const struct {
+        const char* source;
+        int16_t error_contact, flags, mc_contacts;
+        SubstituteEditor::Refusal (SubstituteEditor::*restore)();
+        TextId message;
+        Substitute culprit;
+    } cases[] = {
+        {"C200H", 0, 4997, 200, &SubstituteEditor::RestoreErrorDefaults, TextId::DefaultErrorRelayOverlapsFlags,
+         ErrorContact},
+        {"CJ2M", 0, 4991, 200, &SubstituteEditor::RestoreErrorDefaults, TextId::DefaultErrorRelayOverlapsFlags,
+         ErrorContact},
+        {"C200H", 0, 100, 4991, &SubstituteEditor::RestoreErrorDefaults, TextId::DefaultErrorRelayOverlapsMc,
+         ErrorContact},
+        {"C200H", 5002, 100, 200, &SubstituteEditor::RestoreSubstituteDefaults, TextId::DefaultFlagsOverlapErrorRelay,
+         Flags},
+        {"CJ2M", 5010, 100, 200, &SubstituteEditor::RestoreSubstituteDefaults, TextId::DefaultFlagsOverlapErrorRelay,
+         Flags},
+        {"C200H", 5105, 100, 200, &SubstituteEditor::RestoreSubstituteDefaults, TextId::DefaultMcOverlapsErrorRelay,
+         McContacts},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        Setting setting(row.source);
+        setting.params.error_substitute.number = row.error_contact;
+        setting.params.flag_substitute.number = row.flags;
+        setting.params.mc_contacts.number = row.mc_contacts;
+        const ConversionParameters before = setting.params;
+        const auto refusal = (setting.editor.*row.restore)();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->message, setting.texts[row.message]);
+        EXPECT_EQ(refusal->culprit, row.culprit);
+        EXPECT_EQ(setting.params, before);
+    }
+}
+
+TEST(SubstituteDevices, EachPageRestoresItsOwnDefaults) {
+    for (const auto& [source, temporary] : {std::pair{"C200H", "D7512"}, {"C200HX", "D9000"}, {"CS1H", "D9000"}}) {
+        Setting setting(source, "JA1");
+        setting.params.error_substitute = {Device::L, 1};
+        setting.params.error_mode = ErrorMode::Blank;
+        setting.params.temporary_words = {Device::W, 0};
+        EXPECT_FALSE(setting.editor.RestoreSubstituteDefaults());
+        EXPECT_EQ(setting.editor.Text(TemporaryWords), temporary);
+        EXPECT_EQ(setting.editor.Text(ErrorContact), "L1");
+        EXPECT_FALSE(setting.editor.RestoreErrorDefaults());
+        EXPECT_EQ(setting.editor.Text(ErrorContact), "M5000");
+        EXPECT_EQ(setting.params.error_mode, ErrorMode::Out);
+        EXPECT_EQ(setting.params.mc_contact_count, 10);
+    }
+}
+
+TEST(IoSlots, LabelsFollowTheSourceGroup) {
+    IoTable io;
+    io.unit_codes[0] = {0x71, 0x12, 0x81, 0x04};
+    io.head_addresses[0] = {0, 0x10, -1, 0x100};
+    io.unit_codes[1][2] = 0x01;
+    io.remote_masters[1][2] = 1;
+    const struct {
+        Group group;
+        std::size_t racks, slots;
+        int rack, slot;
+        const char* label;
+    } cases[] = {
+        {Group::C1000H, 8, 8, 0, 0, "スロット0 [000] 割込み16点"},
+        {Group::C1000H, 8, 8, 0, 2, "スロット2 [030] 空き0点(SYSBUS)"},
+        {Group::CJ, 8, 10, 0, 1, "スロット1 [010] 32点入力"},
+        {Group::CS, 8, 10, 0, 3, "スロット3 [100] 空き0点"},
+        {Group::C200H, 3, 10, 0, 3, "スロット3 [100] 96点空き(ダミー)"},
+        {Group::C200H, 3, 10, 0, 0, "スロット0 [000] "},
+        {Group::C200H, 3, 10, 1, 2, "スロット2 [0C0] 16点空き(ダミー)(SYSBUS)"},
+    };
+    for (const auto& row : cases) {
+        const auto racks = DescribeRacks(io, row.group, Texts());
+        ASSERT_EQ(racks.size(), row.racks) << row.label;
+        ASSERT_EQ(racks.back().slot_labels.size(), row.slots) << row.label;
+        EXPECT_EQ(cp932::ToUtf8(racks[row.rack].slot_labels[row.slot]), row.label);
+    }
+}
+
+TEST(IoSlots, OnlyInputAndOutputUnitsToggle) {
+    for (const auto& [basic, special] : {std::pair<uint8_t, uint8_t>{0x11, 0x41}, {0x24, 0x54}, {0x33, 0x63}}) {
+        EXPECT_EQ(ToggleSpecialUnit(basic), special);
+        EXPECT_EQ(ToggleSpecialUnit(special), basic);
+    }
+    for (const uint8_t code : {0x00, 0x03, 0x71, 0x81, 0x84}) EXPECT_EQ(ToggleSpecialUnit(code), code);
+}
+
+TEST(ParameterFile, ARefusedFileChangesNothing) {
+    Setting setting("C200H");
+    const ConversionParameters before = setting.params;
+    ConversionParameters other = before;
+    other.add_stop = false;
+    const std::string image = other.ToImage();
+    const auto with = [&](std::size_t offset, char byte) { return std::string(image).replace(offset, 1, 1, byte); };
+    const std::pair<std::string, TextId> cases[] = {
+        {image.substr(0, 1286), TextId::InvalidParamFile},
+        {image + '\0', TextId::InvalidParamFile},
+        {with(5, 'S'), TextId::ParamFileOfOtherModel},
+        {with(1257, 'D'), TextId::InvalidParamFile},     // the error contact's letter
+        {with(1284, 'M'), TextId::InvalidParamFile},     // the temporary words' letter
+        {with(1275, '\x80'), TextId::InvalidParamFile},  // a negative flag number
+        {with(1260, 3), TextId::InvalidParamFile},       // the mode
+        {with(304, 10), TextId::InvalidParamFile},       // a unit number
+        {with(725, 10), TextId::InvalidParamFile},       // ... in a slave rack
+    };
+    const test::TempDrive drive;
+    const auto load = [&] { return LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts); };
+    EXPECT_EQ(load(), setting.texts[TextId::FileNotFound]);
+    for (const auto& row : cases) {
+        drive.Write("a.omp", row.first);
+        EXPECT_EQ(load(), setting.texts[row.second]) << &row - cases;
+        EXPECT_EQ(setting.params, before);
+    }
+    drive.Write("a.omp", image);
+    EXPECT_EQ(load(), std::nullopt);
+    EXPECT_EQ(setting.params, other);
+}
+
+TEST(ParameterFile, AFailedSaveNamesTheCauseAndTheFile) {
+    const Setting setting("C200H");
+    const test::TempDrive drive;
+    const test::FullDisk full(100);
+    EXPECT_EQ(SaveParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts),
+              setting.texts[TextId::FileDiskFull] + "\nC:\\a.omp");
+}
+
+TEST(ParameterFile, IsNamedAfterTheSource) {
+    EXPECT_EQ(DefaultParameterFileName(cp932::FromUtf8("C:\\a.b\\表3.1.CXT")), cp932::FromUtf8("表3.1.omp"));
+    EXPECT_EQ(DefaultParameterFileName("line3"), "line3.omp");
+}
+
+}  // namespace
+}  // namespace zelvor

@@ -1,0 +1,151 @@
+#include "workflow/parameters/substitute_devices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/operand.h"
+
+namespace zelvor {
+namespace {
+
+struct DeviceKind {
+    std::string_view letters;
+    TextId expected;
+};
+constexpr DeviceKind kBitDevice{DeviceSetting::kBitLetters, TextId::BitDeviceExpected};
+constexpr DeviceKind kWordDevice{DeviceSetting::kWordLetters, TextId::WordDeviceExpected};
+
+struct SubstituteInfo {
+    Substitute which;
+    DeviceSetting ConversionParameters::*setting;
+    DeviceKind kind;
+    TextId overlapped;  // the message when another runs into this one
+};
+
+using Params = ConversionParameters;
+constexpr SubstituteInfo kSubstitutes[] = {
+    {Substitute::Flags, &Params::flag_substitute, kBitDevice, TextId::OverlapsFlags},
+    {Substitute::McContacts, &Params::mc_contacts, kBitDevice, TextId::OverlapsMcContacts},
+    {Substitute::ErrorContact, &Params::error_substitute, kBitDevice, TextId::OverlapsErrorRelay},
+    {Substitute::SetValues, &Params::set_values, kWordDevice, TextId::OverlapsSetValues},
+    {Substitute::TemporaryWords, &Params::temporary_words, kWordDevice, TextId::OverlapsTemporaryWords},
+};
+
+constexpr const SubstituteInfo& Info(Substitute which) { return kSubstitutes[static_cast<int>(which)]; }
+
+constexpr int FlagsUpTo(Flag last) { return static_cast<int>(last) + 1; }
+
+constexpr int FlagCount(Series series) {
+    switch (series) {
+    case Series::CsCj: return FlagsUpTo(Flag::LessOrEqual);
+    case Series::C200HS: return FlagsUpTo(Flag::Underflow);
+    default: return FlagsUpTo(Flag::Less);
+    }
+}
+
+constexpr TextId RangeMessage(Device device) {
+    switch (device) {
+    case Device::M: return TextId::ValidRangeM;
+    case Device::L: return TextId::ValidRangeL;
+    case Device::B: return TextId::ValidRangeB;
+    case Device::F: return TextId::ValidRangeF;
+    case Device::D: return TextId::ValidRangeD;
+    default: return TextId::ValidRangeW;
+    }
+}
+
+std::optional<Device> ParseLetter(std::string_view text, std::string_view letters) {
+    if (text.empty()) return std::nullopt;
+    return DeviceFromLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(text.front()))), letters);
+}
+
+std::optional<uint32_t> ParseNumber(std::string_view digits, Device device) {
+    if (digits.empty()) return 0;
+    return ParseDigits(digits, Describe(device).hexadecimal ? 16 : 10);
+}
+
+}  // namespace
+
+int SubstituteEditor::Points(Substitute which) const {
+    switch (which) {
+    case Substitute::Flags: return FlagCount(global_.GetSourceSeries());
+    case Substitute::McContacts: return params_.mc_contact_count;
+    case Substitute::SetValues: return 2 * Params::kSetValuesPerKind;
+    case Substitute::TemporaryWords: return Params::kTemporaryWords;
+    default: return 1;
+    }
+}
+
+std::string SubstituteEditor::Text(Substitute which, int offset) const {
+    return (params_.*Info(which).setting).Text(offset);
+}
+
+SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_view text) {
+    const DeviceKind& kind = Info(which).kind;
+    const auto device = ParseLetter(text, kind.letters);
+    if (!device) return {{which, texts_[kind.expected]}};
+    const auto number = ParseNumber(text.substr(1), *device);
+    if (!number) return {{which, texts_[TextId::BadDeviceNumber]}};
+    const int highest = global_.DeviceLimit(*device) - PointsThatMustExist(which);
+    if (std::cmp_greater(*number, highest)) return {{which, texts_.Format(RangeMessage(*device), highest)}};
+
+    Params changed = params_;
+    changed.*Info(which).setting = {*device, static_cast<int16_t>(*number)};
+    for (const SubstituteInfo& other : kSubstitutes) {
+        if (other.which != which && Overlap(changed, which, other.which)) return {{which, texts_[other.overlapped]}};
+    }
+    params_ = changed;
+    return std::nullopt;
+}
+
+SubstituteEditor::Refusal SubstituteEditor::RestoreErrorDefaults() {
+    const Params defaults = global_.DefaultParams();
+    Params changed = params_;
+    changed.error_substitute = defaults.error_substitute;
+    changed.error_mode = defaults.error_mode;
+    changed.add_statement = defaults.add_statement;
+    changed.add_stop = defaults.add_stop;
+    changed.delete_relays = defaults.delete_relays;
+
+    if (Overlap(changed, Substitute::ErrorContact, Substitute::Flags)) {
+        return {{Substitute::ErrorContact, texts_[TextId::DefaultErrorRelayOverlapsFlags]}};
+    }
+    if (Overlap(changed, Substitute::ErrorContact, Substitute::McContacts)) {
+        return {{Substitute::ErrorContact, texts_[TextId::DefaultErrorRelayOverlapsMc]}};
+    }
+    params_ = changed;
+    return std::nullopt;
+}
+
+SubstituteEditor::Refusal SubstituteEditor::RestoreSubstituteDefaults() {
+    const Params defaults = global_.DefaultParams();
+    Params changed = params_;
+    changed.flag_substitute = defaults.flag_substitute;
+    changed.mc_contacts = defaults.mc_contacts;
+    changed.set_values = defaults.set_values;
+    changed.temporary_words = defaults.temporary_words;
+    if (HasCsCjPage(global_)) changed.temporary_words.number = Params::kCsCjTemporaryWords;
+
+    if (Overlap(changed, Substitute::Flags, Substitute::ErrorContact)) {
+        return {{Substitute::Flags, texts_[TextId::DefaultFlagsOverlapErrorRelay]}};
+    }
+    if (Overlap(changed, Substitute::McContacts, Substitute::ErrorContact)) {
+        return {{Substitute::McContacts, texts_[TextId::DefaultMcOverlapsErrorRelay]}};
+    }
+    params_ = changed;
+    return std::nullopt;
+}
+
+int SubstituteEditor::PointsThatMustExist(Substitute which) const {
+    return which == Substitute::Flags && HasCsCjPage(global_) ? FlagCount(Series::CsCj) : Points(which);
+}
+
+bool SubstituteEditor::Overlap(const Params& params, Substitute a, Substitute b) const {
+    const DeviceSetting& first = params.*Info(a).setting;
+    const DeviceSetting& second = params.*Info(b).setting;
+    return first.device == second.device &&
+           std::max(first.number, second.number) < std::min(first.number + Points(a), second.number + Points(b));
+}
+
+}  // namespace zelvor

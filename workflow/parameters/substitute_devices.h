@@ -1,0 +1,57 @@
+// The rules for choosing the target devices that stand in for what the target lacks: each range must exist on the
+// target CPU and must not share a device with another.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/global_data.h"
+#include "resources/texts.h"
+
+namespace zelvor {
+
+// In the order in which overlaps are looked for.
+enum class Substitute { Flags, McContacts, ErrorContact, SetValues, TemporaryWords };
+
+// The C200HS family is set up like CS/CJ: it leaves room for all ten flags, and restores the same temporary words.
+[[nodiscard]] inline bool HasCsCjPage(const CGlobalData& global) {
+    return global.IsCsCj() || global.GetSourceSeries() == Series::C200HS;
+}
+
+struct SubstituteRefusal {
+    Substitute culprit;  // the one that the user has to change
+    std::string message;
+};
+
+// Changes the substitutes of `params`, for the source and target of `global`. A refused change changes nothing.
+class SubstituteEditor {
+public:
+    using Refusal = std::optional<SubstituteRefusal>;
+
+    SubstituteEditor(ConversionParameters& params, const CGlobalData& global, const Texts& texts)
+        : params_(params), global_(global), texts_(texts) {}
+
+    // How many devices it takes; no MC contacts are needed by a program without IL.
+    [[nodiscard]] int Points(Substitute which) const;
+    // One of its devices: "M5001", "B01F".
+    [[nodiscard]] std::string Text(Substitute which, int offset = 0) const;
+
+    // Moves it to the device that the user typed, in either case. A letter alone is that device's number 0.
+    [[nodiscard]] Refusal Set(Substitute which, std::string_view text);
+
+    // The error contact and the choices of error handling ...
+    [[nodiscard]] Refusal RestoreErrorDefaults();
+    // ... and the other four substitutes.
+    [[nodiscard]] Refusal RestoreSubstituteDefaults();
+
+private:
+    [[nodiscard]] int PointsThatMustExist(Substitute which) const;
+    [[nodiscard]] bool Overlap(const ConversionParameters& params, Substitute a, Substitute b) const;
+
+    ConversionParameters& params_;
+    const CGlobalData& global_;
+    const Texts& texts_;
+};
+
+}  // namespace zelvor
