@@ -15,7 +15,7 @@ namespace zelvor {
 namespace {
 
 constexpr std::size_t kMaxPathFieldLength = 154;
-constexpr QSize kInitialSize(660, 400);
+constexpr QSize kInitialSize(700, 400);
 
 // Unlike QLineEdit's own limit it counts bytes, and it never cuts a text that the program puts into the field.
 class ByteLimit : public QValidator {

@@ -26,9 +26,20 @@ constexpr int kTimeColumn = 2;
 
 constexpr std::array kMovingKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home};
 
-class GridDelegate : public QStyledItemDelegate {
+// Keeps a text clear of the next column.
+class MarginDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        constexpr QSize kMargin(12, 0);
+        return QStyledItemDelegate::sizeHint(option, index) + kMargin;
+    }
+};
+
+class GridDelegate : public MarginDelegate {
+public:
+    using MarginDelegate::MarginDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
@@ -42,6 +53,7 @@ public:
 
 UtlListCtrl::UtlListCtrl(const AppContext& context) : context_(context) {
     AddView(list_, "list");
+    list_->setItemDelegate(new MarginDelegate(this));
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
 
@@ -77,6 +89,8 @@ void UtlListCtrl::Fill(std::vector<ListedFolder> folders) {
                            new QStandardItem(ToQString(folder.info.cpu_type)),
                            new QStandardItem(ToQString(folder.save_time)), new QStandardItem(title)});
     }
+    selection_->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);  // so that the focus shows
+
     // A time without its end is of no use, and how wide it is depends on the font.
     const int time_width = static_cast<QAbstractItemView*>(report_)->sizeHintForColumn(kTimeColumn);
     report_->setColumnWidth(kTimeColumn, std::max(report_->columnWidth(kTimeColumn), time_width));
