@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "workflow/folders/csv_folder.h"
+#include "workflow/save/csv_folder.h"
 
 namespace zelvor {
 

@@ -8,6 +8,10 @@
 namespace zelvor {
 namespace {
 
+constexpr std::string_view kLadderFile = "Ladder.CSV";
+constexpr std::string_view kGlobalCommentFile = "GComment.CSV";
+constexpr std::string_view kLocalCommentFile = "LComment.CSV";
+
 // Takes some rows off `rows`: whole ones, so that no character is split.
 std::string_view TakeRows(std::string_view& rows) {
     constexpr std::size_t kPieceBytes = 32 * 1024;
@@ -32,6 +36,11 @@ platform::FileError WriteUtf16(const platform::FileSystem& files, std::string_vi
 
 }  // namespace
 
+bool HoldsCsvFiles(const platform::FileSystem& files, std::string_view folder) {
+    const auto holds = [&](std::string_view name) { return files.Exists(platform::JoinPath(folder, name)); };
+    return holds(kLadderFile) || holds(kGlobalCommentFile) || holds(kLocalCommentFile);
+}
+
 bool WriteCsvFolder(const Context& context, const SaveTarget& target, const ConvertedProgram& program) {
     const Texts& texts = context.texts;
     const std::string folder = platform::JoinPath(target.folder, target.name);
@@ -39,9 +48,9 @@ bool WriteCsvFolder(const Context& context, const SaveTarget& target, const Conv
         const std::string head = texts[TextId::CsvProjectRow] + columns;
         return context.Succeeded(WriteUtf16(context.files, platform::JoinPath(folder, name), head, rows));
     };
-    return write("Ladder.CSV", texts[TextId::CsvCpuRow] + texts[TextId::CsvLadderHeader], program.ladder_csv) &&
-           write("GComment.CSV", texts[TextId::CsvCommentHeader], program.global_comment_csv) &&
-           write("LComment.CSV", texts[TextId::CsvCommentHeader], program.local_comment_csv);
+    return write(kLadderFile, texts[TextId::CsvCpuRow] + texts[TextId::CsvLadderHeader], program.ladder_csv) &&
+           write(kGlobalCommentFile, texts[TextId::CsvCommentHeader], program.global_comment_csv) &&
+           write(kLocalCommentFile, texts[TextId::CsvCommentHeader], program.local_comment_csv);
 }
 
 }  // namespace zelvor

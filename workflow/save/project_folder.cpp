@@ -22,16 +22,6 @@ std::string SampleFolder(const CGlobalData& global) {
     return global.IsProcessCpu() ? R"(Prj\JB6VR)" : global.IsSmallCpu() ? R"(Prj\JA1)" : R"(Prj\JB3R)";
 }
 
-// The save dialog makes the sub-folders of a new project only, and the user may have picked a plain folder. One that
-// cannot be made shows when its file is written.
-std::string PreparePath(const platform::FileSystem& files, std::string path, std::string_view name) {
-    for (std::string_view step : platform::SplitPath(name)) {
-        if (!files.Exists(path)) std::ignore = files.CreateFolder(path);
-        path = JoinPath(path, step);
-    }
-    return path;
-}
-
 bool Write(const Context& context, const std::string& folder, const ProjectFile& file) {
     const platform::FileSystem& files = context.files;
     platform::FileContent sample;
@@ -40,7 +30,7 @@ bool Write(const Context& context, const std::string& folder, const ProjectFile&
         context.ShowInstalledFileError(sample.error);
         return false;
     }
-    return context.Succeeded(files.WriteFile(PreparePath(files, folder, file.name), file.make(sample.bytes)));
+    return context.Succeeded(files.WriteFile(JoinPath(folder, file.name), file.make(sample.bytes)));
 }
 
 }  // namespace
