@@ -14,7 +14,7 @@ struct FileDialogOptions {
     QString filter;          // what the list of file types calls these files
     QString extension;       // "OMP"; matches in either case, and is added to a saved name that has none
     bool offers_all = true;  // a second file type, "all"
-    std::string folder;      // empty: the folder of the file chosen last, at first the home folder
+    std::string folder;      // empty: the folder visited last
     std::string name;
 };
 

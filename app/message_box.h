@@ -6,7 +6,12 @@
 
 namespace zelvor {
 
-// The caption is the application's title unless another is given. The text is never taken for markup.
+// Gives the button that was pressed. The text is never taken for markup.
+int RunMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& caption,
+                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                  QMessageBox::StandardButton default_button = QMessageBox::Ok);
+
+// The caption is the application's title unless another is given.
 void ShowMessage(QWidget* parent, const AppContext& context, const QString& text,
                  QMessageBox::Icon icon = QMessageBox::Warning, TextId caption = TextId::AppTitle);
 

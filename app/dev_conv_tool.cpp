@@ -1,0 +1,76 @@
+#include "app/dev_conv_tool.h"
+
+#include <QGridLayout>
+
+#include "app/message_box.h"
+#include "app/widgets.h"
+
+namespace zelvor {
+namespace {
+
+using enum TargetAreaCode;
+
+constexpr int kMaxAddressLength = 8;
+
+// A channel of bit devices is written as four digits from its first bit: K4X0010.
+QString DeviceText(TargetAreaCode code, int number, bool is_bit) {
+    const bool is_group = code == WorkChannel || (!is_bit && (code <= L || code == B));
+    const char* format = code <= Y ? "%s%s%04X" : code == B ? "%s%s%03X" : "%s%s%d";
+    return ToQString(fmt::sprintf(format, is_group ? "K4" : "", Describe(DeviceOf(code)).name, number));
+}
+
+}  // namespace
+
+CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), results_{NewField("result1"), NewField("result2"), NewField("result3")} {
+    setWindowTitle(context.Caption("ﾘﾚｰ→ﾃﾞﾊﾞｲｽ変換"));
+    relay_->setObjectName("relay");
+    relay_->setMaxLength(kMaxAddressLength);
+    QLabel* source = NewLabel(context.Caption("変換元 SYSMAC Cシリーズ リレー番号(&S)："));
+    source->setBuddy(relay_);
+    QPushButton* convert = NewButton("convert", context.Caption("変換(&C)"));
+    QPushButton* close = NewButton("close", context.Caption("閉じる"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(source, 0, 0, Qt::AlignRight);
+    grid->addWidget(relay_, 0, 1);
+    grid->addWidget(NewLabel(context.Caption("変換先 VARNIK-Jシリーズ デバイス番号：")), 1, 0, Qt::AlignRight);
+    int row = 1;
+    for (QLineEdit* result : results_) grid->addWidget(result, row++, 1);
+    grid->addWidget(convert, 0, 2);
+    grid->addWidget(close, 1, 2);
+    convert->setDefault(true);
+
+    connect(relay_, &QLineEdit::textChanged, this, &CDevConvTool::OnChangeRelayEdit);
+    connect(convert, &QPushButton::clicked, this, &CDevConvTool::OnConvert);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CDevConvTool::OnConvert() {
+    relay_->setText(relay_->text().toUpper());
+    const bool is_bit = relay_->text().contains('.');
+    const auto target = Translate(ToCp932(relay_->text()), is_bit);
+    if (!target) {
+        return ShowMessage(this, context_, context_.Text(TextId::LookupFailed), QMessageBox::Critical,
+                           TextId::ErrorCaption);
+    }
+    if (target->code > M) return results_.front()->setText(DeviceText(target->code, target->number, is_bit));
+    // An I/O or work channel is offered as all three that it can be.
+    for (const TargetAreaCode code : {X, Y, M}) {
+        results_.at(static_cast<std::size_t>(code))->setText(DeviceText(code, target->number, is_bit));
+    }
+}
+
+void CDevConvTool::OnChangeRelayEdit() {
+    for (QLineEdit* result : results_) result->clear();
+}
+
+AddressTranslator::Translated CDevConvTool::Translate(std::string_view address, bool is_bit) const {
+    const AddressTranslator translator(context_.global, channels_);
+    if (context_.global.IsCsCj())
+        return is_bit ? translator.ConvertBitCJ(address) : translator.ConvertChannelCJ(address);
+    return is_bit ? translator.ConvertBitC(address) : translator.ConvertChannelC(address);
+}
+
+}  // namespace zelvor

@@ -1,0 +1,78 @@
+#include "app/help_viewer.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+
+#include "app/widgets.h"
+#include "engine/diagnostics.h"
+
+namespace zelvor {
+namespace {
+
+// Both kinds of line keep their columns:
+//     "    1:エラーNo. 61 , ..."
+//     "    2:警告2 No.1000 , ..."
+constexpr std::size_t kMarkColumn = 6;
+constexpr std::size_t kNumberColumn = 15;
+constexpr std::size_t kNumberWidth = 4;
+
+}  // namespace
+
+std::optional<std::string> HelpPageOfLine(std::string_view line, bool result_is_series3, const AppContext& context) {
+    if (line.size() <= kNumberColumn) return std::nullopt;
+    const auto has_mark = [&](TextId mark) { return line.substr(kMarkColumn).starts_with(context.texts[mark]); };
+    const auto number = static_cast<uint16_t>(std::atoi(std::string(line.substr(kNumberColumn, kNumberWidth)).c_str()));
+    if (has_mark(TextId::ErrorLineMark)) {
+        const auto error = LookupErrorText(number, result_is_series3, context.texts);
+        if (error) return HelpPageName(error->help_topic, result_is_series3);
+    } else if (has_mark(TextId::WarningLineMark)) {
+        const auto warning = LookupWarningText(number, context.global.IsCsCj());
+        if (warning) return HelpPageName(warning->help_topic, context.global.IsCsCj());
+    }
+    return std::nullopt;
+}
+
+HelpViewer::HelpViewer(const AppContext& context) : QDialog(nullptr, Qt::Window), context_(context) {
+    constexpr QSize kFirstSize(800, 620);
+    constexpr int kPageMargin = 14;
+    constexpr qreal kFontPoints = 10.5;
+    setWindowTitle(context.Caption("プログラムコンバータ ヘルプ"));
+    resize(kFirstSize);
+    QFont page_font = font();
+    page_font.setPointSizeF(kFontPoints);
+    browser_->setFont(page_font);
+    browser_->setPalette(QPalette(Qt::white));  // The pages' colours are made for white.
+    browser_->document()->setDocumentMargin(kPageMargin);
+
+    QPushButton* back = NewButton("back", context.Caption("戻る(&B)"));
+    QPushButton* forward = NewButton("forward", context.Caption("進む(&F)"));
+    QPushButton* close = NewButton("close", context.Caption("閉じる"));
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    for (QPushButton* button : {back, forward, close}) button->setAutoDefault(false);
+
+    auto* column = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    column->addWidget(browser_);
+    column->addLayout(buttons);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    buttons->addWidget(close);
+}
+
+bool HelpViewer::Open(std::string_view page) {
+    const auto folder = context_.files.ToHost(context_.files.ProgramFolder() + "help");
+    if (!folder) return false;
+    const QFileInfo file(QString::fromStdString(*folder / page));
+    if (!file.isFile() || !file.isReadable()) return false;
+    BringToFront(*this);
+    browser_->setSource(QUrl::fromLocalFile(file.filePath()));
+    browser_->setFocus();
+    return true;
+}
+
+}  // namespace zelvor
