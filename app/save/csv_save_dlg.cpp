@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "workflow/save/csv_folder.h"
+#include "workflow/save/csv_export.h"
 
 namespace zelvor {
 

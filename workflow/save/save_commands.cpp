@@ -1,8 +1,8 @@
 // The commands that save a conversion, and the one that reads a status list back.
 #include "platform/cp932.h"
 #include "platform/path.h"
-#include "workflow/save/csv_folder.h"
-#include "workflow/save/project_folder.h"
+#include "workflow/save/csv_export.h"
+#include "workflow/save/project_writer.h"
 #include "workflow/save/status_file.h"
 #include "workflow/workflow.h"
 

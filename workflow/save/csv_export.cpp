@@ -1,4 +1,4 @@
-#include "workflow/save/csv_folder.h"
+#include "workflow/save/csv_export.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "workflow/save/project_folder.h"
+#include "workflow/save/project_writer.h"
 
 #include <algorithm>
 #include <functional>
