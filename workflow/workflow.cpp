@@ -1,10 +1,98 @@
 #include "workflow/workflow.h"
 
+#include <new>
+
+#include "workflow/convert/driver.h"
+#include "workflow/export/comments.h"
+#include "workflow/export/memory_data.h"
+#include "workflow/export/summary.h"
+#include "workflow/read/source_reader.h"
+
 namespace zelvor {
+namespace {
 
-void Workflow::OnBrowse() {}
+// Runs a stage under the wait cursor. Gives its answer, or nothing when the memory ran out.
+auto RunStage(Context& context, auto stage) -> std::optional<decltype(stage())> {
+    try {
+        const WaitCursor wait(context.user);
+        return stage();
+    } catch (const std::bad_alloc&) {
+        context.ShowError(TextId::OutOfMemory);
+        return std::nullopt;
+    }
+}
 
-void Workflow::OnConvert() {}
+Message SourceReadMessage(IoTableStatus io_status, const Texts& texts) {
+    if (io_status == IoTableStatus::NoUnits) {
+        return {texts[TextId::SourceReadWithoutUnits], texts[TextId::ErrorCaption], MessageIcon::Error};
+    }
+    return {texts[TextId::SourceRead], texts[TextId::MessageCaption], MessageIcon::Information};
+}
+
+}  // namespace
+
+void Workflow::OnBrowse() {
+    const FileRequest request{.filter_name = context_.texts[TextId::SourceFileFilter], .pattern = "*.CXT"};
+    if (const auto path = context_.user.ChooseFile(request)) {
+        state_ = {.source_path = *path, .status_is_series3 = state_.status_is_series3};
+        context_.reading_status.Clear();
+        DiscardConversion();
+        const auto io_status = RunStage(context_, [this] { return ReadSource(); }).value_or(std::nullopt);
+        state_.can_convert = io_status.has_value();
+        context_.user.StateChanged();
+        if (io_status) context_.user.ShowMessage(SourceReadMessage(*io_status, context_.texts));
+    }
+    context_.RestoreProgramDirectory();
+}
+
+std::optional<IoTableStatus> Workflow::ReadSource() {
+    source_ = std::make_unique<SourceProject>();
+    if (!LoadSourceFile(context_, state_.source_path, source_->file)) return std::nullopt;
+    const auto model = ReadSourceModel(context_, source_->file);
+    state_.project_name = source_->file.GetName();
+    state_.source_model = model.value_or("");
+    context_.user.StateChanged();
+    if (!model) return std::nullopt;
+
+    const auto io_status = ReadSourceProject(context_, *source_);
+    state_.unit_codes_as_read = context_.global.Params.io.unit_codes;
+    return io_status;
+}
+
+void Workflow::OnConvert() {
+    if (!state_.can_convert) return;
+    DiscardConversion();
+    const auto fits = RunStage(context_, [this] { return ConvertProgram(); });
+    if (!fits) return;
+    WriteConversionSummary(context_);
+    state_.can_save_status = true;
+    state_.can_save_project = *fits;
+    context_.user.StateChanged();
+
+    UserInterface& user = context_.user;
+    const Texts& texts = context_.texts;
+    if (!*fits)
+        return user.ShowMessage({texts[TextId::ChooseLargerCpu], texts[TextId::ErrorCaption], MessageIcon::None});
+    if (!user.Ask(texts[TextId::AskSaveResult], texts[TextId::SaveResultCaption])) return;
+    if (SaveProject() && user.AskSaveStatus()) OnSaveStatus();
+}
+
+bool Workflow::ConvertProgram() {
+    ProgressWindow progress(context_.user, "", static_cast<int>(source_->program.size()));
+    CGlobalData& global = context_.global;
+    global.ClearUsage();
+    state_.status_is_series3 = global.IsCsCj();
+
+    ConversionTotals totals = ConvertLines(context_, *source_, program_, progress);
+    ExportGlobalComments(context_, *source_, program_, totals.warnings);
+    ExportLocalComments(context_, *source_, program_, totals.warnings);
+    if (global.IsCsCj()) {
+        ConvertMemoryDataCSCJ(source_->file, program_.tables);
+    } else {
+        ConvertMemoryDataC(source_->file, global, program_.tables);
+    }
+    return ReportTotals(context_, totals);
+}
 
 void Workflow::DiscardConversion() {
     program_ = {};

@@ -7,6 +7,7 @@
 
 #include "workflow/context.h"
 #include "workflow/converted_program.h"
+#include "workflow/read/io_table_reader.h"
 #include "workflow/source_project.h"
 
 namespace zelvor {
@@ -49,6 +50,9 @@ public:
     [[nodiscard]] const ConvertedProgram& Program() const { return program_; }
 
 private:
+    [[nodiscard]] std::optional<IoTableStatus> ReadSource();
+    // False when the target cannot hold the program.
+    [[nodiscard]] bool ConvertProgram();
     [[nodiscard]] bool SaveProjectFolder();
     [[nodiscard]] bool SaveCsvFiles();
     [[nodiscard]] bool WriteStatusFile(std::string_view path) const;

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace zelvor {
 namespace {
 
-// Name:="Main";  ->  Main
-std::string_view NameAt(std::span<const std::string_view> lines, CCXProjectList::Found index) {
-    constexpr std::string_view kHead = "Name:=\"", kTail = "\";";
-    const std::string_view line = index ? TrimLeft(lines[*index]) : "";
-    if (line.size() < kHead.size() + kTail.size()) return {};
-    return line.substr(kHead.size(), line.size() - kHead.size() - kTail.size());
-}
+constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
+constexpr std::string_view kBegin = "BEGIN";
 
 }  // namespace
 
@@ -46,33 +42,110 @@ std::string DecodeHexLines(std::span<const std::string_view> lines, std::size_t 
 bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
     lines_.clear();
-    for (std::string_view rest = text_; !rest.empty();) {
+    lines_.reserve(std::ranges::count(text_, '\n') + 1);
+    bool fits = true;
+    for (std::string_view rest = text_; fits && !rest.empty();) {
         const std::string_view line = TakeLine(rest);
-        if (line.size() > kMaxLineBytes) return false;
-        lines_.push_back(line);
+        fits = line.size() <= kMaxLineBytes;
+        if (fits) lines_.push_back(line);
     }
-    return true;
+    IndexKeys();
+    return fits;
 }
 
-CCXProjectList::Found CCXProjectList::FindKeyFrom(std::size_t start,
-                                                  std::initializer_list<std::string_view> keys) const {
+void CCXProjectList::IndexKeys() {
+    initials_.assign(lines_.size(), '\0');
+    is_complete_ = false;
+    std::ptrdiff_t depth = 0;
+    for (std::size_t index = 0; index < lines_.size();) {
+        const std::string_view line = TrimLeft(lines_[index]);
+        if (index > 0 && line.starts_with(kDelimiterStart)) {
+            const auto here_text = HereTextAfter(index - 1);
+            if (!here_text) return;
+            index = here_text->next;
+            continue;
+        }
+        if (!line.empty()) initials_[index] = line.front();
+        depth += Nesting(index++);
+    }
+    is_complete_ = depth <= 0;
+}
+
+int CCXProjectList::Nesting(std::size_t line) const {
+    if (initials_[line] != 'B' && initials_[line] != 'E') return 0;
+    const std::string_view word = TrimLeft(lines_[line]);
+    if (word == kBegin) return 1;
+    return word == "END;" || word == "END" ? -1 : 0;
+}
+
+CCXProjectList::Found CCXProjectList::FindKeyIn(Range range, std::initializer_list<std::string_view> keys) const {
+    const std::string_view initials = std::string_view(initials_).substr(0, range.end);
     const auto* key = keys.begin();
-    for (std::size_t index = start; index < lines_.size(); ++index) {
-        if (TrimLeft(lines_[index]).starts_with(*key) && ++key == keys.end()) return index;
+    for (std::size_t line = range.begin; (line = initials.find(key->front(), line)) != std::string::npos; ++line) {
+        if (TrimLeft(lines_[line]).starts_with(*key) && ++key == keys.end()) return line;
+    }
+    return std::nullopt;
+}
+
+CCXProjectList::Found CCXProjectList::FindKeyInBlock(Range block, std::string_view key) const {
+    return FindKeyIn({block.begin, FindKeyIn(block, {kBegin, kBegin}).value_or(block.end)}, {key});
+}
+
+CCXProjectList::Range CCXProjectList::BlockOf(std::size_t key_line, std::size_t limit) const {
+    const Range rest{key_line + 1, std::min(limit, lines_.size())};
+    if (rest.begin >= rest.end || Nesting(rest.begin) != 1) return rest;
+    std::ptrdiff_t depth = 0;
+    for (std::size_t line = rest.begin; line < rest.end; ++line) {
+        if ((depth += Nesting(line)) == 0) return {rest.begin, line};
+    }
+    return rest;
+}
+
+std::string_view CCXProjectList::Value(std::size_t key_line) const {
+    constexpr std::string_view kAssign = ":=";
+    const std::size_t at = lines_[key_line].find(kAssign);
+    return at == std::string::npos ? "" : TrimLeft(lines_[key_line].substr(at + kAssign.size()));
+}
+
+int CCXProjectList::Number(std::size_t key_line) const {
+    const std::string_view value = Value(key_line);
+    int number = 0;
+    const auto error = std::from_chars(value.data(), value.data() + value.size(), number).ec;
+    return error == std::errc::result_out_of_range ? std::numeric_limits<int>::max() : number;
+}
+
+std::string_view CCXProjectList::QuotedText(std::size_t key_line) const {
+    constexpr std::string_view kEmpty = "\"\";";
+    const std::string_view value = Value(key_line);
+    return value.size() < kEmpty.size() ? "" : value.substr(1, value.size() - kEmpty.size());
+}
+
+std::optional<CCXProjectList::HereText> CCXProjectList::HereTextAfter(std::size_t line) const {
+    const std::size_t first = line + 2;
+    const std::string_view delimiter = first <= lines_.size() ? TrimLeft(lines_[line + 1]) : "";
+    if (delimiter.empty()) return std::nullopt;
+    for (std::size_t index = first; index < lines_.size(); ++index) {
+        const std::size_t at = lines_[index].find(delimiter);
+        if (at == std::string::npos) continue;
+        return HereText{Lines().subspan(first, index - first), lines_[index].substr(0, at), index + 1};
     }
     return std::nullopt;
 }
 
 std::optional<std::span<const std::string_view>> CCXProjectList::DataLines(std::size_t key_line) const {
-    if (key_line + 1 >= lines_.size()) return std::nullopt;
-    const auto rest = Lines().subspan(key_line + 2);
-    const auto end = std::ranges::find(rest, lines_[key_line + 1]);
-    if (end == rest.end()) return std::nullopt;
-    return std::span(rest.begin(), end);
+    const auto here_text = Value(key_line).empty() ? HereTextAfter(key_line) : std::nullopt;
+    if (!here_text) return std::nullopt;
+    return here_text->lines;
 }
 
-std::string_view CCXProjectList::GetName() const { return NameAt(lines_, FindKey("Name:=")); }
+std::string_view CCXProjectList::GetName() const {
+    const Found line = FindKey("Name:=");
+    return line ? QuotedText(*line) : "";
+}
 
-std::string_view CCXProjectList::GetProgramName() const { return NameAt(lines_, FindKey2("Program[0]:=", "Name:=")); }
+std::string_view CCXProjectList::GetProgramName() const {
+    const Found line = FindKey2("Program[0]:=", "Name:=");
+    return line ? QuotedText(*line) : "";
+}
 
 }  // namespace zelvor

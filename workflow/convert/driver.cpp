@@ -1,0 +1,238 @@
+// What the program gets for one source line, in this order:
+//
+//     its statements
+//     at the start of a rung that uses a special unit: the caution and the stop
+//     the label of the line before
+//     the earlier half of a KEEP or counter, and the note of its error
+//     the instruction itself, and the note of its error or warning
+#include "workflow/convert/driver.h"
+
+#include <utility>
+
+#include "converters/code/code_items.h"
+#include "converters/csv/csv_rows.h"
+#include "engine/special_relays.h"
+#include "platform/cp932.h"
+#include "workflow/passes/passes.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Result kStatementBeforeEnd = 64;
+constexpr Result kSpecialUnitWarning = 1024;
+constexpr Result kInterruptLabelWarning = 1028;
+constexpr std::string_view kBlockProgramWithoutEnd =
+    "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。";
+
+Result WriteStop(Writer& w) {
+    w.instruction(op::LD, {kAlwaysOn});
+    w.instruction(op::STOP);
+    return w.finish();
+}
+
+Result WriteMpp(Writer& w) {
+    w.instruction(op::MPP);
+    return w.finish();
+}
+
+bool IsLabel(const ProgLine& line) { return IsOneOf(line[0], "SBN(92)", "JME(05)"); }
+
+bool IsFramedCompare(const ProgLine& line) {
+    return line[mark::kNewBlockElement] != mark::kNewBlock &&
+           IsOneOf(line[0], "CMP(20)", "@CMP(20)", "CMPL(60)", "@CMPL(60)", "CMP(020)", "@CMP(020)", "CMPL(060)",
+                   "@CMPL(060)");
+}
+
+// A note belongs to an output; none can stand at a contact.
+bool IsContactError(Result error) {
+    return error == kContactError || error == kPendingAndContactError || IsUnsupportedContact(error);
+}
+
+// Takes `suffix` off the end of `text` when it is there, and gives what it took.
+std::string_view TakeSuffix(std::string_view& text, std::string_view suffix) {
+    if (!text.ends_with(suffix)) return {};
+    text.remove_suffix(suffix.size());
+    return suffix;
+}
+
+class Driver {
+public:
+    Driver(Context& context, const SourceProject& source, ConvertedProgram& program)
+        : context_(context),
+          source_(source),
+          program_(program),
+          working_(source.program, context.global.GetSourceSeries()),
+          stop_(context.engine.Assemble(WriteStop)),
+          mpp_(context.engine.Assemble(WriteMpp)) {}
+
+    ConversionTotals Run(ProgressWindow& progress) {
+        constexpr std::size_t kUsualRowBytes = 80;
+        constexpr int kShownPerCent = 10;
+        program_.ladder_csv.reserve(working_.lines.size() * kUsualRowBytes);
+        context_.engine.Init();
+        RunPasses();
+        for (index_ = 0; index_ < working_.lines.size(); ++index_) {
+            WriteStatements();
+            CheckRungStart();
+            WriteHeldLabel();
+            ConvertLine();
+            progress.Step([this](int per_cent, std::string& text) {
+                if (per_cent % kShownPerCent == 0) text = context_.texts.Format(TextId::ConversionProgress, per_cent);
+            });
+        }
+        WriteHeldLabel();
+        return totals_;
+    }
+
+private:
+    [[nodiscard]] const ProgLine& Line() const { return working_.lines[index_]; }
+
+    void RunPasses() {
+        if (!CheckBprgBend(working_)) context_.conversion_status.Add(cp932::FromUtf8(kBlockProgramWithoutEnd));
+        ResolveSymbolOperands(working_, source_.global_variables, source_.local_variables);
+        PassKeepCounter(working_);
+        PassShiftCounter(working_);
+        PassCompareJump(working_);
+        PassOutputStack(working_, source_.rungs);
+        PassNumberJumps(working_);
+        PassSubroutineEnd(working_);
+        MarkRetentiveTimers(working_, context_.global);
+    }
+
+    void WriteStatements() {
+        const CStatementList& statements = source_.statements;
+        for (; next_statement_ < statements.size() && statements[next_statement_].line_index == index_;
+             ++next_statement_) {
+            if (!IsOneOf(Line()[0], "END(01)", "END(001)")) {
+                WriteStatement(statements[next_statement_].texts);
+            } else if (!std::exchange(reported_statement_before_end_, true)) {
+                ListError(kStatementBeforeEnd, totals_.steps, context_.texts[TextId::ErrorNameStatementBeforeEnd]);
+            }
+        }
+    }
+
+    void CheckRungStart() {
+        const RungTable& rungs = source_.rungs;
+        if (rungs[next_rung_] != index_) return;
+        while (rungs[next_rung_] == index_) ++next_rung_;  // past those that hold nothing but a comment
+        const auto rung = std::span(working_.lines).subspan(index_, rungs[next_rung_] - index_);
+        if (!CheckRung(rung, context_.engine.Channels())) return;
+
+        const ConversionParameters& params = context_.global.Params;
+        ListWarning(kSpecialUnitWarning, totals_.steps + params.add_statement + params.add_stop);
+        const std::string_view caution = context_.texts[TextId::SpecialUnitStatement];
+        if (params.add_statement) WriteStatement({&caution, 1});
+        if (params.add_stop) Write(stop_);
+    }
+
+    // A label is the head of the rung that follows it, so that rung's statements come first.
+    void WriteHeldLabel() {
+        if (held_label_) Write(*std::exchange(held_label_, nullptr));
+    }
+
+    void ConvertLine() {
+        const auto& [pending, own, result] = context_.engine.Dispatch(Line());
+        if (result == kConverted && IsLabel(Line())) {
+            held_label_ = &own;
+            return;
+        }
+        const bool pending_failed = result == kPendingError || result == kPendingAndContactError;
+        WriteChecked(pending, pending_failed ? result : kConverted, true);
+        if (IsWarning(result)) return WriteWithWarning(own, result);
+        WriteChecked(own, result == kPendingError ? kConverted : result, !IsContactError(result));
+    }
+
+    void WriteChecked(const Output& output, Result error, bool with_note) {
+        const int step = totals_.steps;
+        Write(output);
+        if (error == kConverted) return;
+        const auto info = LookupErrorText(error, context_.global.IsCsCj(), context_.texts);
+        const std::string name = info ? info->name : "";
+        ListError(error >= kOperandError && error <= kPendingAndContactError ? kOperandError : error, step, name);
+        if (!with_note) return;
+        const std::string note = context_.texts.Format(TextId::ErrorNote, totals_.errors, name, index_);
+        WriteNote(EncodeTextRecord(note), note);
+    }
+
+    // The note goes to the last output, ahead of a closing MPP: in the rows always, in the code for a compare.
+    void WriteWithWarning(const Output& output, Result warning) {
+        const int level = ListWarning(warning, totals_.steps);
+        std::string_view code = output.code.Bytes();
+        std::string_view rows = output.rows.Bytes();
+        const std::string_view last_code = IsFramedCompare(Line()) ? TakeSuffix(code, mpp_.code.Bytes()) : "";
+        const std::string_view last_rows = TakeSuffix(rows, mpp_.rows.Bytes());
+        const std::string note = context_.texts.Format(TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
+        Write(code, output.code.Steps(), rows);
+        WriteNote(warning == kInterruptLabelWarning ? EncodeTextRecordAlt(note) : EncodeTextRecord(note), note);
+        Write(last_code, 0, last_rows);
+    }
+
+    void ListError(Result number, int step, std::string_view name) {
+        context_.conversion_status.Add(
+            context_.texts.Format(TextId::ErrorLine, ++totals_.errors, number, index_, step, name));
+    }
+
+    // Gives the warning's level.
+    int ListWarning(Result number, int step) {
+        const auto info = LookupWarningText(number, context_.global.IsCsCj());
+        ++totals_.warnings;
+        context_.conversion_status.Add(
+            info ? context_.texts.Format(info->message, totals_.warnings, number, index_, step, Line()[0]) : "");
+        return info ? info->level : 0;
+    }
+
+    void WriteStatement(std::span<const std::string_view> lines) {
+        const Buffer items = EncodeTextLines(lines);
+        Write(items.Bytes(), items.Steps(), {});
+        CsvWriteLineStatementRows(lines, program_.ladder_csv);
+    }
+
+    void WriteNote(std::string_view item, std::string_view note) {
+        Write(item, 1, {});
+        CsvWriteNoteRow(note, program_.ladder_csv);
+    }
+
+    void Write(const Output& output) { Write(output.code.Bytes(), output.code.Steps(), output.rows.Bytes()); }
+
+    void Write(std::string_view code, int steps, std::string_view rows) {
+        if (!program_.code.Append(code, steps)) totals_.code_is_complete = false;
+        totals_.steps += steps;
+        program_.ladder_csv += rows;
+    }
+
+    Context& context_;
+    const SourceProject& source_;
+    ConvertedProgram& program_;
+    WorkingProgram working_;
+    const Output stop_;
+    const Output mpp_;
+
+    ConversionTotals totals_;
+    std::size_t index_ = 0;
+    std::size_t next_statement_ = 0;
+    std::size_t next_rung_ = 0;
+    const Output* held_label_ = nullptr;  // in the engine, until its next instruction
+    bool reported_statement_before_end_ = false;
+};
+
+}  // namespace
+
+ConversionTotals ConvertLines(Context& context, const SourceProject& source, ConvertedProgram& program,
+                              ProgressWindow& progress) {
+    context.conversion_status.Add(context.texts[TextId::ConversionStarted]);
+    if (source.has_further_programs) context.conversion_status.Add(context.texts[TextId::OnlyFirstProgram]);
+    return Driver(context, source, program).Run(progress);
+}
+
+bool ReportTotals(Context& context, const ConversionTotals& totals) {
+    StatusList& status = context.conversion_status;
+    status.Add(context.texts[TextId::ConversionDone]);
+    status.Add(context.texts.Format(TextId::ErrorTotal, totals.errors));
+    status.Add(context.texts.Format(TextId::WarningTotal, totals.warnings));
+    status.Add(context.texts.Format(TextId::StepTotal, totals.steps));
+    const bool fits = totals.code_is_complete && totals.steps <= context.global.TargetCpu().capacity;
+    if (!fits) status.Add(context.texts[TextId::OverCapacity]);
+    return fits;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "workflow/context.h"
+#include "workflow/read/project_list.h"
+
+namespace zelvor {
+
+enum class IoTableStatus { Read, RemoteMaster, NoUnits };
+
+// Phase 1: replaces the I/O table of the parameters by the file's. A file without one gives an empty table, and Read.
+IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file);
+
+// The unit code of a C200H special I/O unit, from its words of output (`type`) and of input (`kind`).
+[[nodiscard]] uint8_t GetUnitKindCode(uint8_t type, uint8_t kind);
+
+}  // namespace zelvor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "workflow/context.h"
+#include "workflow/progress_window.h"
+#include "workflow/source_project.h"
+
+namespace zelvor {
+
+// Phase 4: the lines, statements and rungs of the first program. False ends the reading; the status list then says why.
+[[nodiscard]] bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress);
+
+// Phase 5: reports both counts, and reserves an MC contact for each interlock.
+void CountJumpsAndInterlocks(Context& context, const CCProgList& program);
+
+// "MOV(021) D0 D1" as its mnemonic and up to four operands.
+[[nodiscard]] ProgLine SplitInstruction(std::string_view line);
+
+}  // namespace zelvor
