@@ -23,7 +23,7 @@ int RunWindowTest(QObject& test, int argc, char** argv);
 
 // What the application would own, with a temporary folder as drive C:.
 struct TestApp {
-    TempDrive drive;
+    TempDrive drive{ZELVOR_PROGRAM_DIR};
     Texts texts;
     CGlobalData global;
     ResourceBundle bundle;

@@ -1,80 +1,32 @@
 // The real program on a display of its own, seen from outside: through the window manager and the clipboard.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
-#include <QThread>
-#include <list>
 
-#include "tests/support/temp_drive.h"
+#include "tests/support/desktop_test.h"
 #include "tools/clipboard-sample/circuit_block.h"
 
 namespace zelvor::clipboard_sample {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Eventually;
 
-constexpr int kPatienceMs = 30'000;
 constexpr char kDialog[] = "プログラムコンバータ";
 constexpr char kMessageBox[] = "Dravonelle";
 
-template <typename Condition>
-bool Eventually(Condition condition) {
-    for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); QThread::msleep(20)) {
-        if (condition()) return true;
-    }
-    return false;
-}
-
-class Dravonelle : public testing::Test {
+class Dravonelle : public test::DesktopTest {
 protected:
     void SetUp() override {
-        QProcess& display = Start("Xvfb", {"-displayfd", "1", "-noreset"});
-        ASSERT_TRUE(display.waitForReadyRead(kPatienceMs));
-        qputenv("DISPLAY", ":" + display.readAll().trimmed());
-        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
-            qputenv(name, folder_.Path().c_str());
-        }
-        qputenv("LC_ALL", "C.UTF-8");
-        qunsetenv("QT_QPA_PLATFORM");
-        Start("openbox", {"--startup", QString("touch ") + (folder_ / "ready").c_str()});
-        ASSERT_TRUE(Eventually([&] { return fs::exists(folder_ / "ready"); }));
-
+        ASSERT_NO_FATAL_FAILURE(DesktopTest::SetUp());
         fs::copy(DRAVONELLE_FILE, folder_.Path());
         folder_.Write("SampleA.DAT", sample_);
     }
 
-    void TearDown() override {
-        for (; !processes_.empty(); processes_.pop_back()) {
-            processes_.back().terminate();
-            processes_.back().waitForFinished();
-        }
-    }
-
-    QProcess& Start(const QString& program, const QStringList& arguments) {
-        QProcess& process = processes_.emplace_back();
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForStarted()) << qPrintable(program);
-        return process;
-    }
-
     QProcess& StartTool(const QStringList& arguments) { return Start((folder_ / "Dravonelle").c_str(), arguments); }
-
-    static int ExitCode(QProcess& process) {
-        process.waitForFinished(kPatienceMs);
-        const bool ended = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
-        return ended ? process.exitCode() : -1;
-    }
-
-    static std::string Output(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(kPatienceMs);
-        return process.readAllStandardOutput().toStdString();
-    }
 
     static std::string Paste(const char* format = kClipboardFormat) {
         return Output("xclip", {"-out", "-selection", "clipboard", "-target", format});
@@ -86,17 +38,6 @@ protected:
         ASSERT_TRUE(Eventually([] { return Paste("UTF8_STRING") == "text"; }));
     }
 
-    static bool IsInFront(const std::string& title) {
-        return Output("xdotool", {"getwindowfocus", "getwindowname"}) == title + '\n';
-    }
-    static bool ComesToFront(const std::string& title) {
-        return Eventually([&] { return IsInFront(title); });
-    }
-    static bool Press(const char* key, const std::string& title) {
-        return ComesToFront(title) && QProcess::execute("xdotool", {"key", key}) == 0 &&
-               Eventually([&] { return !IsInFront(title); });
-    }
-
     [[nodiscard]] int RunningCopies() const {
         int count = 0;
         for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
@@ -106,11 +47,7 @@ protected:
         return count;
     }
 
-    test::TempFolder folder_;
     const std::string sample_ = std::string(kMaxSampleSize, 'c');
-
-private:
-    std::list<QProcess> processes_;
 };
 
 TEST_F(Dravonelle, TheBlockStaysUntilAnotherProgramTakesTheClipboard) {

@@ -1,0 +1,72 @@
+#include "app/dev_conv_tool.h"
+
+#include <QPushButton>
+
+#include "tests/app/window_test.h"
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+QString Results(const CDevConvTool& tool) {
+    QStringList texts;
+    for (const char* name : {"result1", "result2", "result3"}) texts << Find<QLineEdit>(tool, name).text();
+    return texts.join(' ').trimmed();
+}
+
+}  // namespace
+
+class DevConvToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ShowsTheTargetDevices() {
+        const struct {
+            const char* model;
+            const char* address;
+            const char* devices;
+        } cases[] = {
+            {"C200H", "1", "K4X0010 K4Y0010 K4M16"},
+            {"C200H", "1.10", "X001A Y001A M26"},
+            {"C200H", "hr2", "K4L32"},
+            {"C200H", "HR2.03", "L35"},
+            {"C200H", "LR1", "K4B010"},
+            {"C200H", "LR1.15", "B01F"},
+            {"C200H", "DM100", "D100"},
+            {"C200H", "255.04", "M5001"},
+            {"CJ2M", "D20000", "D20000"},
+            {"CJ2M", "T12", "T12"},
+            {"", "HR2", "K4L32"},
+        };
+        for (const auto& [model, address, devices] : cases) {
+            TestApp app;
+            User user;
+            app.global.SetSourceModel(model);
+            CDevConvTool tool(app.context, nullptr);
+            auto& relay = Find<QLineEdit>(tool, "relay");
+            QTest::keyClicks(&relay, address);
+            Find<QPushButton>(tool, "convert").click();
+            QCOMPARE(Results(tool), devices);
+            QCOMPARE(relay.text(), QString(address).toUpper());
+
+            QTest::keyClick(&relay, Qt::Key_Backspace);
+            QCOMPARE(Results(tool), "");
+        }
+    }
+
+    void RefusesAnAddressWithoutADevice() {
+        TestApp app;
+        User user;
+        CDevConvTool tool(app.context, nullptr);
+        QTest::keyClicks(&Find(tool, "relay"), "DM99999999");
+        QCOMPARE(Find<QLineEdit>(tool, "relay").text(), "DM999999");
+        Find<QPushButton>(tool, "convert").click();
+        QCOMPARE(user.TakeMessages(), {app.context.Text(TextId::LookupFailed)});
+        QCOMPARE(user.last_caption, app.context.Text(TextId::ErrorCaption));
+        QCOMPARE(Results(tool), "");
+    }
+};
+
+ZELVOR_WINDOW_TEST(DevConvToolTest)
+#include "dev_conv_tool_test.moc"

@@ -1,0 +1,251 @@
+#include "app/zelvor_dlg.h"
+
+#include <QFileDialog>
+#include <QScrollBar>
+
+#include "app/parameters/param_dialog.h"
+#include "app/save/tarn_proj_save_dlg.h"
+#include "converters/instructions/instruction_set.h"
+#include "tests/app/window_test.h"
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+const std::filesystem::path kLifter = ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt";
+const std::filesystem::path kConveyor = ZELVOR_SOURCE_DIR "/examples/conveyor_c1000h.cxt";
+
+// The main dialog, shown, and what a user does with it.
+struct MainWindow {
+    explicit MainWindow(const std::filesystem::path& program_folder = ZELVOR_PROGRAM_DIR)
+        : app{.drive = TempDrive(program_folder)} {
+        dialog.show();
+    }
+
+    void Click(const char* button) { Find<QPushButton>(dialog, button).click(); }
+
+    void Open(const char* button, const std::filesystem::path& file) {
+        user.WillChoose(file);
+        Click(button);
+    }
+
+    void LoadStatus(const std::string& lines) {
+        app.drive.Write("s.log", cp932::FromUtf8("*** SYSMAC C/VARNIK J Program Converter ***\r\n" + lines));
+        Open("load_status", app.drive / "s.log");
+    }
+
+    void PressOnTarget(Qt::Key key) { QTest::keyClick(&Find(dialog, "target"), key); }
+
+    // The address of the help page that a key opens on a line of the status list.
+    QString HelpOf(int row, Qt::Key key = Qt::Key_Return) {
+        QCoreApplication::processEvents();
+        status.setFocus();
+        status.setCurrentIndex(status.model()->index(row, 0));
+        QTest::keyClick(&status, key);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!dynamic_cast<HelpViewer*>(window) || !window->isVisible()) continue;
+            window->hide();
+            return window->findChild<QTextBrowser*>()->source().path().section("/help/", -1);
+        }
+        return {};
+    }
+
+    // The enabled ones of the four commands that change, and the lists that have lines.
+    QString State() {
+        QCoreApplication::processEvents();
+        QStringList names;
+        for (const char* name : {"parameters", "convert", "save_project", "save_status"}) {
+            if (Find(dialog, name).isEnabled()) names << name;
+        }
+        for (const char* name : {"reading_status", "conversion_status"}) {
+            if (Find<QListView>(dialog, name).model()->rowCount() > 0) names << name;
+        }
+        return names.join(' ');
+    }
+
+    QString Field(const char* name) { return Find<QLineEdit>(dialog, name).text(); }
+
+    TestApp app;
+    User user;
+    CCtoJConv engine{app.global, app.texts, AllInstructions()};
+    CZelvorDlg dialog{app.context, engine};
+    QListView& status = Find<QListView>(dialog, "conversion_status");
+};
+
+constexpr char kSourceRead[] = "parameters convert reading_status";
+constexpr char kResultPresent[] = "parameters convert save_project save_status reading_status conversion_status";
+
+}  // namespace
+
+class ZelvorDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ReadingAndConvertingEnableTheCommands() {
+        MainWindow window;
+        QCOMPARE(window.State(), "");
+        window.Open("browse", kLifter);
+        QCOMPARE(window.State(), kSourceRead);
+        QCOMPARE(window.Field("source_model"), "CJ1M");
+        QCOMPARE(window.Field("project_name"), "パレットリフタ");
+        window.Click("convert");
+        QCOMPARE(window.State(), kResultPresent);
+
+        window.Click("browse");  // Both dialogs are cancelled.
+        window.Click("load_status");
+        QCOMPARE(window.State(), kResultPresent);
+
+        window.Open("browse", kConveyor);
+        QCOMPARE(window.State(), kSourceRead);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void ASourceThatFailsDisablesEverything() {
+        MainWindow window;
+        window.app.drive.Write("other.cxt", "PLC:=\r\nConfig:=\"DEV:CQM1;\";\r\n");
+        for (const auto& [name, state] : {std::pair{"missing.cxt", ""}, {"other.cxt", "reading_status"}}) {
+            window.Open("browse", kLifter);
+            window.Click("convert");
+            window.Open("browse", window.app.drive / name);
+            QCOMPARE(window.State(), state);
+            QCOMPARE(window.Field("source_path"), QString("C:\\") + name);
+            QCOMPARE(window.Field("project_name"), "");
+        }
+    }
+
+    void AProgramThatDoesNotFitCannotBeSaved() {
+        MainWindow window;
+        std::string source = platform::ReadHostFile(kLifter).bytes;
+        for (int i = 0; i < 9'000; ++i) source.insert(source.find("AND P_1s\n"), "AND 0.00\n");
+        window.app.drive.Write("long.cxt", source);
+        window.Open("browse", window.app.drive / "long.cxt");
+        window.Click("convert");
+        QCOMPARE(window.State(), kResultPresent);
+
+        window.user.WillAnswer(QMessageBox::Yes);
+        window.PressOnTarget(Qt::Key_Home);  // JA1S: 8,157 steps
+        window.Click("convert");
+        QCOMPARE(window.State(), "parameters convert save_status reading_status conversion_status");
+    }
+
+    void AnotherTargetDiscardsTheResultOnlyWithConsent() {
+        MainWindow window;
+        window.PressOnTarget(Qt::Key_Up);
+        QCOMPARE(window.app.global.TargetCpu().name, "JA2");
+        window.PressOnTarget(Qt::Key_Down);
+        QCOMPARE(window.app.global.Params.error_mode, ErrorMode::Out);
+        QCOMPARE(window.user.TakeMessages(), QStringList());
+
+        window.Open("browse", kLifter);
+        window.Click("convert");
+        window.PressOnTarget(Qt::Key_Down);
+        QVERIFY(window.user.TakeMessages().endsWith(window.app.context.Text(TextId::ConfirmTargetChange)));
+        QCOMPARE(Find<QComboBox>(window.dialog, "target").currentText(), "JB3(R)");
+        QCOMPARE(window.app.global.TargetCpu().name, "JB3(R)");
+        QCOMPARE(window.State(), kResultPresent);
+
+        window.user.WillAnswer(QMessageBox::Yes);
+        window.PressOnTarget(Qt::Key_Down);
+        QCOMPARE(window.app.global.TargetCpu().name, "JB4R");
+        QCOMPARE(window.State(), kSourceRead);
+    }
+
+    void TheButtonsOpenTheirDialogs() {
+        MainWindow window;
+        window.Open("browse", kLifter);
+        window.Click("convert");
+        QStringList seen;
+        window.user.WillUse<CParamDlg>([&](CParamDlg& dialog) {
+            seen << "parameters";
+            dialog.reject();
+        });
+        window.user.WillUse<TarnProjSaveDlg>([](TarnProjSaveDlg& dialog) {
+            Find<QLineEdit>(dialog, "path").setText("C:\\");
+            dialog.accept();
+        });
+        window.user.WillAnswer(QMessageBox::Yes);
+        window.user.WillUse<CMsgDlgOK>([&](CMsgDlgOK& dialog) {
+            seen << "saved";
+            dialog.reject();
+        });
+        window.Click("parameters");
+        window.Click("save_project");
+        QCOMPARE(seen, QStringList({"parameters", "saved"}));
+        QVERIFY(window.app.context.files.Exists("C:\\lifter_cj1m\\Project.inf"));
+        QCOMPARE(MainWindow().dialog.RememberedFolder(), "C:\\");
+    }
+
+    void ALoadedStatusCanBeSavedAndScrolledToItsWidestLine() {
+        MainWindow window;
+        window.LoadStatus("PCTYPE=0\r\n");
+        QCOMPARE(window.State(), "");
+        window.LoadStatus("short\r\n" + std::string(250, 'x') + "\r\nshort\r\n");
+        QCOMPARE(window.State(), "save_status conversion_status");
+        const int width = window.status.fontMetrics().horizontalAdvance(QString(250, 'x'));
+        QTRY_VERIFY(window.status.horizontalScrollBar()->maximum() + window.status.viewport()->width() > width);
+        window.LoadStatus("short\r\n");
+        QTRY_COMPARE(window.status.horizontalScrollBar()->maximum(), 0);
+    }
+
+    void EnterAndEscOpenTheHelpOfALine() {
+        const std::string lines =
+            "    1:エラーNo. 61 , 1 -> 2 ,\r\n    1:警告2 No.1000 , 3 -> 4 ,\r\n    2:エラーNo.999 , 5 -> 6 ,\r\n"
+            "エラー合計 2\r\n\r\n";
+        MainWindow window;
+        QCOMPARE(window.HelpOf(0), "");
+        window.LoadStatus("PCTYPE=1\r\n" + lines);
+        QVERIFY(window.HelpOf(0).startsWith("3/3-"));
+        QCOMPARE(window.HelpOf(1, Qt::Key_Escape), "2/2-015.htm");
+        for (const int row : {2, 3, 4}) QCOMPARE(window.HelpOf(row), "");
+        QCOMPARE(window.user.TakeMessages(), QStringList());
+
+        window.Open("browse", kLifter);
+        window.LoadStatus("PCTYPE=0\r\n" + lines);
+        QVERIFY(window.HelpOf(0).startsWith("2/2-"));
+        QCOMPARE(window.HelpOf(1), "3/3-024.htm");
+        QVERIFY(window.dialog.isVisible());
+    }
+
+    void MissingHelpIsReported() {
+        const TempFolder no_help;
+        MainWindow window(no_help.Path());
+        window.dialog.findChild<QMenu*>()->actions().front()->trigger();
+        QCOMPARE(window.user.TakeMessages(), {"HTML HELP(Zelvor.chm)を開くことができません。"});
+    }
+
+    void ClosingAsksAndKeepsAPositionThatIsOnTheScreen() {
+        const QPoint centred = MainWindow().dialog.pos();
+        const std::pair<QPoint, QPoint> cases[] = {{{0, 20}, {0, 20}}, {{0, 0}, centred}, {{9'000, 20}, centred}};
+        for (const auto& [closed_at, opens_at] : cases) {
+            {
+                MainWindow window;
+                window.dialog.move(closed_at);
+                window.Click("exit");
+                QVERIFY(!window.dialog.close());
+                QVERIFY(window.dialog.isVisible());
+                window.user.WillAnswer(QMessageBox::Yes);
+                QVERIFY(window.dialog.close());
+                QCOMPARE(window.user.TakeMessages(), QStringList(3, window.app.context.Text(TextId::ConfirmExit)));
+            }
+            QCOMPARE(MainWindow().dialog.pos(), opens_at);
+        }
+    }
+
+    void TheSourceFilterMatchesInEitherCase() {
+        MainWindow window;
+        for (const char* name : {"a.cxt", "b.CXT", "c.txt"}) window.app.drive.Write(name, "");
+        bool lists_both = false;
+        window.user.WillUse<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(window.app.drive.Path().c_str());
+            const auto& list = Find<QListView>(dialog, "listView");
+            lists_both = QTest::qWaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 2; }, 30'000);
+            dialog.reject();
+        });
+        window.Click("browse");
+        QVERIFY(lists_both);
+    }
+};
+
+ZELVOR_WINDOW_TEST(ZelvorDlgTest)
+#include "zelvor_dlg_test.moc"
