@@ -1,17 +1,31 @@
 #include "app/file_dialog.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include "platform/path.h"
 
 namespace zelvor {
 namespace {
 
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // Qt enters a folder whose name was typed, but leaves that name in front of what is typed next.
+    void accept() override {
+        const bool enters_folder = QFileInfo(selectedFiles().value(0)).isDir();
+        QFileDialog::accept();
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && enters_folder) name->clear();
+    }
+};
+
 std::optional<std::string> ChooseFile(QWidget* parent, const AppContext& context, const FileDialogOptions& options,
                                       QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title);
+    FileDialog dialog(parent, options.title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
+    dialog.setViewMode(QFileDialog::List);
     QStringList filters{options.filter + " (*." + options.extension + ")"};
     if (options.offers_all) filters << context.Caption("all") + " (*)";
     dialog.setNameFilters(filters);

@@ -22,12 +22,13 @@ std::optional<std::string> HelpPageOfLine(std::string_view line, bool result_is_
     if (line.size() <= kNumberColumn) return std::nullopt;
     const auto has_mark = [&](TextId mark) { return line.substr(kMarkColumn).starts_with(context.texts[mark]); };
     const auto number = static_cast<uint16_t>(std::atoi(std::string(line.substr(kNumberColumn, kNumberWidth)).c_str()));
+    const std::string anchor = "#no" + std::to_string(number);  // One page may explain many numbers.
     if (has_mark(TextId::ErrorLineMark)) {
         const auto error = LookupErrorText(number, result_is_series3, context.texts);
-        if (error) return HelpPageName(error->help_topic, result_is_series3);
+        if (error) return HelpPageName(error->help_topic, result_is_series3) + anchor;
     } else if (has_mark(TextId::WarningLineMark)) {
         const auto warning = LookupWarningText(number, context.global.IsCsCj());
-        if (warning) return HelpPageName(warning->help_topic, context.global.IsCsCj());
+        if (warning) return HelpPageName(warning->help_topic, context.global.IsCsCj()) + anchor;
     }
     return std::nullopt;
 }
@@ -67,10 +68,11 @@ HelpViewer::HelpViewer(const AppContext& context) : QDialog(nullptr, Qt::Window)
 bool HelpViewer::Open(std::string_view page) {
     const auto folder = context_.files.ToHost(context_.files.ProgramFolder() + "help");
     if (!folder) return false;
-    const QFileInfo file(QString::fromStdString(*folder / page));
+    const QUrl address = QUrl::fromLocalFile(QString::fromStdString(*folder / "")).resolved(QUrl(ToQString(page)));
+    const QFileInfo file(address.toLocalFile());
     if (!file.isFile() || !file.isReadable()) return false;
     BringToFront(*this);
-    browser_->setSource(QUrl::fromLocalFile(file.filePath()));
+    browser_->setSource(address);
     browser_->setFocus();
     return true;
 }

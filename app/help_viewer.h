@@ -20,7 +20,7 @@ class HelpViewer : public QDialog {
 public:
     explicit HelpViewer(const AppContext& context);
 
-    // "1.html", "3/3-024.htm". False when there is no such page.
+    // "1.html", "3/3-024.htm#no1000". False when there is no such page.
     [[nodiscard]] bool Open(std::string_view page);
 
 private:

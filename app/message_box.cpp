@@ -1,14 +1,34 @@
 #include "app/message_box.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace zelvor {
+namespace {
+
+// Makes room for the caption, which is longer than many messages, and for the lines as the text breaks them.
+void Widen(QMessageBox& box) {
+    constexpr int kTitleBarButtons = 150;
+    constexpr int kIconAndGaps = 90;
+    constexpr int kMaxWidth = 600;
+    const auto width_of = [&box](const QString& text) { return box.fontMetrics().size(0, text).width(); };
+    const int width = std::min(
+        std::max(width_of(box.windowTitle()) + kTitleBarButtons, width_of(box.text()) + kIconAndGaps), kMaxWidth);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
+        grid->setColumnStretch(grid->columnCount() - 1, 1);
+    }
+}
+
+}  // namespace
 
 int RunMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& caption,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
+    Widen(box);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);  // It may interrupt work that shows the wait cursor.
     const int pressed = box.exec();
     QGuiApplication::restoreOverrideCursor();

@@ -46,7 +46,7 @@ struct MainWindow {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!dynamic_cast<HelpViewer*>(window) || !window->isVisible()) continue;
             window->hide();
-            return window->findChild<QTextBrowser*>()->source().path().section("/help/", -1);
+            return window->findChild<QTextBrowser*>()->source().toString().section("/help/", -1);
         }
         return {};
     }
@@ -196,14 +196,14 @@ private slots:
         QCOMPARE(window.HelpOf(0), "");
         window.LoadStatus("PCTYPE=1\r\n" + lines);
         QVERIFY(window.HelpOf(0).startsWith("3/3-"));
-        QCOMPARE(window.HelpOf(1, Qt::Key_Escape), "2/2-015.htm");
+        QCOMPARE(window.HelpOf(1, Qt::Key_Escape), "2/2-015.htm#no1000");
         for (const int row : {2, 3, 4}) QCOMPARE(window.HelpOf(row), "");
         QCOMPARE(window.user.TakeMessages(), QStringList());
 
         window.Open("browse", kLifter);
         window.LoadStatus("PCTYPE=0\r\n" + lines);
         QVERIFY(window.HelpOf(0).startsWith("2/2-"));
-        QCOMPARE(window.HelpOf(1), "3/3-024.htm");
+        QCOMPARE(window.HelpOf(1), "3/3-024.htm#no1000");
         QVERIFY(window.dialog.isVisible());
     }
 
