@@ -22,11 +22,9 @@ struct AreaSize {
     int words;
 };
 
-constexpr int kCSeriesChannels = 512;
-constexpr int kSeries1Channels = 256;
 constexpr int kCommentedChannels = 237;
 constexpr AreaSize kCSeriesAreas[] = {
-    {Area::Channel, kCSeriesChannels},
+    {Area::Channel, ChannelMap::kCSeriesChannels},
     {Area::Holding, 100},
     {Area::Link, 64},
     {Area::Timer, 512},
@@ -85,8 +83,9 @@ Translated AddressTranslator::ConvertChannelCJ(std::string_view text) const {
 Translated AddressTranslator::ConvertBitCJ(std::string_view text) const {
     const Operand operand = ParseOperand(text, Series::CsCj);
     if (operand.IsChannelArea() && !operand.bit) return std::nullopt;
-    if (operand.Is(Area::ConditionFlag, Area::Auxiliary))
+    if (operand.Is(Area::ConditionFlag, Area::Auxiliary)) {
         return Translate(ResolveSpecialRelay(operand, global_.Params));
+    }
     return Translate(LocateCsCj(operand));
 }
 
@@ -110,7 +109,7 @@ Translated AddressTranslator::ConvertCommentBit(std::string_view text) const {
     const Operand operand = ParseOperand(text, Series::C);
     if (!LiesIn(kCSeriesAreas, operand) || (operand.IsChannelArea() && !operand.bit)) return std::nullopt;
     const bool series1 = global_.GetSourceSeries() == Series::C;
-    if (series1 && operand.Is(Area::Channel) && operand.number >= kSeries1Channels) return std::nullopt;
+    if (series1 && operand.Is(Area::Channel) && operand.number >= ChannelMap::kSeries1Channels) return std::nullopt;
     const MaybeOperand target = LocateDevice(operand, channels_);
     return Translate(target ? target : ResolveSpecialRelay(operand, global_.Params));
 }

@@ -46,8 +46,10 @@ constexpr Unit kSpecialAreaUnits[] = {
 };
 // clang-format on
 
-constexpr int kCSeriesChannels = 512;
 constexpr int kC1000HMaxSlaveRacks = 4;
+constexpr int kC1000HFirstSystemChannel = 237;
+constexpr int kC200HFirstSystemChannel = 236;
+constexpr int kSeries2SystemChannelsEnd = 300;
 constexpr int kC200HSlaveRacks = 5;
 constexpr int kC200HFirstExtensionChannel = 30;
 constexpr int kC200HFirstSlaveChannel = 50;
@@ -201,11 +203,12 @@ ChannelMap::ChannelMap(const CGlobalData& global) {
         return;
     }
     walk.Fill(0, kCSeriesChannels, ChannelKind::Internal);
+    const int system_end = global.GetSourceSeries() == Series::C ? kSeries1Channels : kSeries2SystemChannelsEnd;
     if (global.GetSourceGroup() == Group::C1000H) {
-        walk.Fill(237, 256, ChannelKind::System);
+        walk.Fill(kC1000HFirstSystemChannel, system_end, ChannelKind::System);
         walk.C1000H();
     } else if (global.GetSourceGroup() == Group::C200H) {
-        walk.Fill(236, global.GetSourceSeries() == Series::C ? 256 : 300, ChannelKind::System);
+        walk.Fill(kC200HFirstSystemChannel, system_end, ChannelKind::System);
         walk.C200H();
     }
     walk.Fill(kCSeriesChannels, kChannels, ChannelKind::None);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/global_data.h"
 
@@ -35,6 +36,8 @@ struct Channel {
 class ChannelMap {
 public:
     static constexpr int kChannels = 1000;
+    static constexpr int kCSeriesChannels = 512;
+    static constexpr int kSeries1Channels = 256;
 
     ChannelMap() = default;
     explicit ChannelMap(const CGlobalData& global);

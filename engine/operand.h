@@ -4,6 +4,7 @@
 //     CS/CJ      12.05   H10    W3    A1    T0005    C0005    D100     *D100   @D100    E5    #00FF   &100   -5   CF113
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string_view>

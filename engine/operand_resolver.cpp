@@ -111,7 +111,7 @@ MaybeOperand OperandResolver::DirectBit(const Operand& operand, Device direct) c
     MaybeOperand target = Bit(operand);
     if (!target || target->device != (direct == Device::DX ? Device::X : Device::Y)) return std::nullopt;
     target->device = direct;
-    return WithinLimit(target);
+    return global_.CheckDeviceLimit(direct, target->number) ? target : std::nullopt;
 }
 
 MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count) const {

@@ -100,8 +100,12 @@ Buffer EncodeTextLines(std::span<const std::string_view> lines) {
     Buffer block(kMaxStatementBytes);
     bool fits = true;
     for (std::string_view line : lines) {
-        ForEachStatementPiece(
-            line, [&](std::string_view piece) { fits = fits && block.Append(EncodeText(kStatement, piece), 1); });
+        ForEachStatementPiece(line, [&](std::string_view piece) {
+            // A line that has to be cut goes on only where the longest item would fit.
+            const bool is_cut = piece.end() != line.end();
+            if (is_cut && block.Bytes().size() + kMaxStatementItem > kMaxStatementBytes) fits = false;
+            fits = fits && block.Append(EncodeText(kStatement, piece), 1);
+        });
     }
     return block;
 }
