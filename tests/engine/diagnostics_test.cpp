@@ -39,5 +39,17 @@ TEST(Diagnostics, ErrorsHaveANameAndATopic) {
     EXPECT_FALSE(LookupErrorText(999, false, texts));
 }
 
+TEST(Diagnostics, FileErrorsHaveTheirMessages) {
+    const std::pair<int, const char*> cases[] = {{0, ""},
+                                                 {1, "ファイルの読み出しに失敗しました。"},
+                                                 {13, "ディスクの空き容量がありません。"},
+                                                 {14, "ファイルの終わりに到達 。"},
+                                                 {15, ""}};
+    const Texts texts;
+    for (const auto& [cause, message] : cases) {
+        EXPECT_EQ(cp932::ToUtf8(GetFileErrorText(static_cast<platform::FileError>(cause), texts)), message);
+    }
+}
+
 }  // namespace
 }  // namespace zelvor

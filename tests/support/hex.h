@@ -1,7 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zelvor::test {
 
@@ -14,6 +18,11 @@ inline std::string FromHex(const std::string& listing) {
         bytes.append(count, static_cast<char>(std::stoi(word, nullptr, 16)));
     }
     return bytes;
+}
+
+// The listing of bytes, for comparisons whose failure can be read.
+inline std::string ToHex(std::string_view bytes) {
+    return fmt::format("{:02X}", fmt::join(std::vector<unsigned char>(bytes.begin(), bytes.end()), " "));
 }
 
 }  // namespace zelvor::test

@@ -1,0 +1,47 @@
+#include "engine/operand.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvor {
+namespace {
+
+using Number = std::optional<int>;
+constexpr Number kNone;
+
+Operand CsCj(std::string_view text) { return ParseOperand(text, Series::CsCj); }
+
+TEST(Operand, PlainNumbersAreDecimal) {
+    const struct {
+        const char* text;
+        Number c_series, cs_cj;
+    } cases[] = {
+        {"010", 10, 10},        {"#0015", 15, 15},       {"&100", kNone, 100},    {"AR05", 5, kNone},
+        {"DM0100", 100, kNone}, {"EM5", kNone, kNone},   {"E5", kNone, 5},        {"A7", kNone, 7},
+        {"*DM1", kNone, kNone}, {"@D1", kNone, kNone},   {"#FF", kNone, kNone},   {"+1", kNone, kNone},
+        {"1.05", kNone, kNone}, {"65535", 65535, 65535}, {"65536", kNone, kNone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetOperandNumber(ParseOperand(c.text, Series::C), Series::C), c.c_series) << c.text;
+        EXPECT_EQ(GetOperandNumber(CsCj(c.text), Series::CsCj), c.cs_cj) << c.text;
+    }
+}
+
+TEST(Operand, ADecimalDesignatorKeepsItsLowByte) {
+    const std::pair<const char*, Number> cases[] = {{"#0010", 16},   {"#0310", 0x310}, {"&5", 5},   {"&300", 44},
+                                                    {"D100", kNone}, {"+5", kNone},    {"#", kNone}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(ParseConstantOperand(CsCj(text)), number) << text;
+}
+
+TEST(Operand, OnlyADirectWordHasANextWord) {
+    for (const char* text : {"0100", "W100", "H100", "T100", "C100", "D100", "E100"}) {
+        const Operand next = OffsetSourceAddress(CsCj(text), 1);
+        EXPECT_EQ(next.area, CsCj(text).area) << text;
+        EXPECT_EQ(next.number, 101) << text;
+    }
+    for (const char* text : {"#0010", "A261", "*D100", "@E100", "D100.01", "DR1"}) {
+        EXPECT_FALSE(OffsetSourceAddress(CsCj(text), 1).number) << text;
+    }
+}
+
+}  // namespace
+}  // namespace zelvor
