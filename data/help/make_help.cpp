@@ -133,15 +133,22 @@ private:
             auto& page = pages_[name];
             if (page.title.empty()) page.title = fmt::format("{}: {}", family.name, topic->title);
             page.topics.push_back("- " + Link(name, *topic));
-            page.body += fmt::format("---\n## (#{}) {}\n{}: {}\n{}", Anchor(*topic), topic->title, family.name,
+            page.body += fmt::format("---\n## {}{}\n{}: {}\n{}", Anchors(*topic), topic->title, family.name,
                                      fmt::join(labels, " ／ "), TopicBody(*topic));
         }
     }
 
-    [[nodiscard]] static std::string Anchor(const Section& topic) { return "no" + topic.keys.back(); }
+    // One for each of the topic's numbers, so that the program can open a page at the number of a status line.
+    [[nodiscard]] static std::string Anchors(const Section& topic) {
+        std::string anchors;
+        for (const auto& key : topic.keys) {
+            if (key.find_first_not_of("0123456789") == key.npos) anchors += fmt::format("(#no{}) ", key);
+        }
+        return anchors;
+    }
 
     [[nodiscard]] static std::string Link(const std::string& page, const Section& topic) {
-        return fmt::format("[{}]({}#{})", topic.title, page, Anchor(topic));
+        return fmt::format("[{}]({}#no{})", topic.title, page, topic.keys.back());
     }
 
     // "命令: a / 変換: b / 対処: c" becomes three headed paragraphs.

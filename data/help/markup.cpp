@@ -66,11 +66,11 @@ std::string RenderInline(std::string_view text, std::string_view root) {
     static const std::regex kCode("`([^`]+)`");
     static const std::regex kStrong(R"(__(.+?)__)");
     static const std::regex kLink(R"(\[([^\]]+)\]\(([^)]+)\))");
-    static const std::regex kAnchor(R"(^\(#([\w-]+)\) (.*))");
+    static const std::regex kAnchor(R"(\(#([\w-]+)\) )");
     auto html = std::regex_replace(Escape(text), kCode, "<code>$1</code>");
     html = std::regex_replace(html, kStrong, "<b>$1</b>");
     html = std::regex_replace(html, kLink, fmt::format("<a href=\"{}$2\">$1</a>", root));
-    return std::regex_replace(html, kAnchor, "<a name=\"$1\">$2</a>");
+    return std::regex_replace(html, kAnchor, "<a name=\"$1\"></a>");
 }
 
 std::string RenderCells(const std::string& row, bool heading) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QScrollBar>
+#include <ctime>
 
 #include "app/parameters/param_dialog.h"
 #include "app/save/tarn_proj_save_dlg.h"
@@ -230,6 +231,16 @@ private slots:
             }
             QCOMPARE(MainWindow().dialog.pos(), opens_at);
         }
+    }
+
+    void TheSplashStaysTwoSecondsWithoutSpinning() {
+        const TestApp app;
+        CSplashWnd splash(app.context);
+        const QDeadlineTimer nearly_two_seconds(1'900);
+        const std::clock_t processor_time = std::clock();
+        splash.ShowSplashScreen();
+        QVERIFY(nearly_two_seconds.hasExpired());
+        QVERIFY(std::clock() - processor_time < CLOCKS_PER_SEC);
     }
 
     void TheSourceFilterMatchesInEitherCase() {

@@ -30,6 +30,7 @@ TEST(Help, EveryWarningAndErrorIsOnItsPage) {
             if (!error && !warning) continue;
             const auto name = HelpPageName(error ? error->help_topic : warning->help_topic, series3);
             EXPECT_THAT(Page(name), ContainsRegex("No\\." + std::to_string(number) + "[ <]")) << name;
+            EXPECT_THAT(Page(name), HasSubstr("name=\"no" + std::to_string(number) + '"')) << name;
         }
     }
 }
