@@ -66,12 +66,12 @@ bool UsesSpecialUnit(const ProgLine& line, const ChannelMap& channels) {
 void ResolveSymbolOperands(WorkingProgram& program, const CVariableList& globals, const CVariableList& locals) {
     for (ProgLine& line : program.lines) {
         for (std::string_view& operand : OperandsOf(line)) {
-            if (IsNeverSymbol(operand, program.series)) continue;
             const bool is_indirect = operand.starts_with('*');
             const std::string_view name = operand.substr(is_indirect ? 1 : 0);
             auto address = globals.Lookup(name);
             if (!address) address = locals.Lookup(name);
-            if (address) operand = is_indirect ? program.texts.Keep('*' + std::string(*address)) : *address;
+            if (!address || IsNeverSymbol(operand, program.series)) continue;
+            operand = is_indirect ? program.texts.Keep('*' + std::string(*address)) : *address;
         }
     }
 }

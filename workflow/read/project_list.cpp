@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
 constexpr std::string_view kBegin = "BEGIN";
+constexpr std::size_t kUsualLineBytes = 10;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ std::string DecodeHexLines(std::span<const std::string_view> lines, std::size_t 
 bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
     lines_.clear();
-    lines_.reserve(std::ranges::count(text_, '\n') + 1);
+    lines_.reserve(text_.size() / kUsualLineBytes);
     bool fits = true;
     for (std::string_view rest = text_; fits && !rest.empty();) {
         const std::string_view line = TakeLine(rest);

@@ -1,0 +1,191 @@
+#include <regex>
+
+#include "tests/support/hex.h"
+#include "tests/workflow/program_text.h"
+#include "tests/workflow/workflow_fixture.h"
+
+namespace zelvor::test {
+namespace {
+
+using cp932::FromUtf8;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string Com(std::string_view text) { return fmt::format(" Com:=\"{}\";\r\n", text); }
+
+std::string TextItem(char kind, std::string_view utf8) {
+    const std::string text = FromUtf8(utf8);
+    const char size = static_cast<char>(text.size() + 4);
+    return std::string{size, kind, 1} + text + size;
+}
+
+struct Driver : WorkflowFixture {
+    // On the C1000H channel 0 is X0 to XF, channel 1 Y10 to Y1F.
+    void Read(std::string model, std::vector<std::string> rungs, std::vector<std::string> globals = {}) {
+        Cxt file{.model = std::move(model), .globals = std::move(globals), .programs = {Program({{std::move(rungs)}})}};
+        if (file.model == "C1000H") file.plc = IoTableBlock({{0, 0xC0}, {1, 0x80}});
+        ASSERT_TRUE(Browse(file.Text()));
+    }
+
+    // The ladder CSV without its quotes and empty cells: "LD X0|OUT Y10|".
+    [[nodiscard]] std::string Rows() const {
+        std::string rows = cp932::ToUtf8(workflow.Program().ladder_csv);
+        std::erase(rows, '"');
+        rows = std::regex_replace(rows, std::regex("\t*\r\n\t*"), "|");
+        return std::regex_replace(rows.substr(rows.find_first_not_of('\t')), std::regex("\t+"), " ");
+    }
+    [[nodiscard]] std::string Code() const { return std::string(workflow.Program().code.Bytes()); }
+
+    // The status lines between the start and the end of the conversion.
+    [[nodiscard]] std::vector<std::string> Findings() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : std::span(user.conversion_status).subspan(1)) {
+            if (line == texts[TextId::ConversionDone]) break;
+            lines.push_back(cp932::ToUtf8(line));
+        }
+        return lines;
+    }
+};
+
+TEST_F(Driver, WritesStatementsAndInstructionsInBothForms) {
+    Read("CJ1M", {Rung("'|LD Start|A  3|LD P_On|KEEP(011) 1.00|A  F0", Com("hold")), Rung("'|'|END(001)", Com("end"))},
+         {"Start,0.01,BOOL,,;"});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "*hold|LD X001|SET Y010|LD SM400|RST Y010|END|");
+    EXPECT_EQ(Code(), TextItem('\x80', "hold") + FromHex("03 00 03 04 9C 01 04  03 23 03 04 9D 10 04"
+                                                         " 03 00 03 05 91 90 01 05  03 24 03 04 9D 10 04  03 34 03"));
+    EXPECT_THAT(std::span(user.conversion_status).first(7),
+                ElementsAre(FromUtf8("コンバート開始"),
+                            FromUtf8("    1:エラーNo. 64 , 3 -> 5 ,END命令前の行コメントは変換できませんでした。"),
+                            FromUtf8("コンバート完了"), FromUtf8("エラー合計 1"), FromUtf8("警告合計   0"),
+                            FromUtf8("変換後ステップ数 6ステップ"), texts[TextId::RangesHeading]));
+    EXPECT_TRUE(workflow.State().status_is_series3);
+}
+
+TEST_F(Driver, ReportsEachHalfThatFailsAndNotesAllButContacts) {
+    Read("C1000H", {Rung("LD nowhere|LD 0.00|KEEP(11) nowhere")});
+    global.Params.error_mode = ErrorMode::Out;
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "LD M5000|OUT M5000|*2: ｴﾗｰ リレー (    1Step)|LD X000|OUT M5000|*3: ｴﾗｰ リレー (    2Step)|");
+    EXPECT_THAT(Code(), EndsWith(TextItem('\x82', "3: ｴﾗｰ リレー (    2Step)")));
+    EXPECT_THAT(Findings(),
+                ElementsAre("    1:エラーNo. 60 , 0 -> 0 ,リレーは変換できませんでした。",
+                            StartsWith("    2:エラーNo. 60 , 1 -> 1 ,"), StartsWith("    3:エラーNo. 60 , 2 -> 4 ,")));
+
+    // Also when nothing is written in their place.
+    global.Params.error_mode = ErrorMode::Blank;
+    workflow.OnConvert();
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("60 , 0 ->"), HasSubstr("60 , 1 ->"), HasSubstr("60 , 2 ->")));
+}
+
+TEST_F(Driver, ACompareHasItsNoteBeforeItsMpp) {
+    const std::string mpp = FromHex("03 1C 03");
+    Read("C1000H", {Rung("LD 0.00|CMP(20) DM0 DM1|OUT 1.00")});
+    workflow.OnConvert();
+    EXPECT_THAT(Rows(), EndsWith("|OUT M5004|*1:警告1 CMP(20)(    1Step)|MPP|OUT Y010|"));
+    EXPECT_THAT(Code(), EndsWith(FromHex("05 90 8C 13 05") + TextItem('\x82', "1:警告1 CMP(20)(    1Step)") + mpp +
+                                 FromHex("03 20 03 04 9D 10 04")));
+    EXPECT_THAT(Findings(), ElementsAre(StartsWith("    1:警告1 No.1003 , 1 -> 1 ,CMP(20)命令は")));
+}
+
+TEST_F(Driver, ALabelFollowsTheStatementsOfTheNextRung) {
+    Read("C1000H",
+         {Rung("JME(05) #1"), Rung("'|LD 0.00|OUT 1.00", Com("a")), Rung("SBN(92) 5"), Rung("'|RET(93)", Com("b"))});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "*a|P1|LD X000|OUT Y010|*b|FEND|P205|RET|");
+
+    global.Params.io.unit_codes[0][2] = 0x71;  // with an interrupt unit the label gets a note of its own kind
+    workflow.OnConvert();
+    EXPECT_THAT(Code(), HasSubstr(FromHex("04 D0 CD 04") + TextItem('\x81', "1:警告2 SBN(92)(    3Step)")));
+}
+
+TEST_F(Driver, StopsBeforeARungThatUsesASpecialUnit) {
+    Read("C1000H", {Rung("LD 1.00|OUT 1.01"), Rung("'", Com("alone")), Rung("LD 0.00|OUT 1.00")});
+    global.Params.io.unit_codes[0][0] = 0x41;
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(),
+              "LD Y010|OUT Y011|*alone|*以下の回路ﾌﾞﾛｯｸに高機能I/Oﾕﾆｯﾄのﾘﾚｰが使用されています|LD SM400|STOP|LD "
+              "X000|OUT Y010|");
+    EXPECT_THAT(Code(), HasSubstr(FromHex("03 00 03 05 91 90 01 05 03 2D 03")));
+    EXPECT_THAT(Findings(), ElementsAre("    1:警告2 No.1024 , 2 -> 5 ,高機能I/Oユニットのリレーが使用されています。"));
+
+    global.Params.add_statement = global.Params.add_stop = false;
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "LD Y010|OUT Y011|*alone|LD X000|OUT Y010|");
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1024 , 2 -> 3 ,")));
+}
+
+TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
+    const std::string contacts = Rung("LD T0003|AND T0004|AND T0005|OUT 1.00");
+    Read("CJ1M", {contacts, Rung("LD 0.00|LD 0.01|TTIM(087) Total #5"), Rung("LD 0.00|LD 0.01|TTIMX(555) 4 &5")},
+         {"Total,T0003,TIMER,,;"});
+    workflow.OnConvert();
+    EXPECT_THAT(Rows(), StartsWith("LD ST3|AND ST4|AND T5|"));
+    Read("CJ1M", {contacts});
+    workflow.OnConvert();
+    EXPECT_THAT(Rows(), StartsWith("LD T3|AND T4|"));
+}
+
+TEST_F(Driver, SaysWhatItLeavesOut) {
+    const std::string program = Program({{{Rung("LD 0.00|BPRG(96) 1|END(01)")}}});
+    ASSERT_TRUE(Browse(Cxt{.model = "C1000H", .programs = {program, program}}.Text()));
+    workflow.OnConvert();
+    EXPECT_THAT(Findings(), ElementsAre("先頭のプログラムのみ変換します。2番目以降のプログラムは変換されません。",
+                                        "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。",
+                                        HasSubstr("No. 43")));
+}
+
+TEST_F(Driver, OffersNoProgramThatTheTargetCannotHold) {
+    const auto fits = [this](std::string_view target) {
+        EXPECT_TRUE(global.SetTargetCpu(target));
+        user.questions.clear();
+        workflow.OnConvert();
+        const bool can_save = workflow.State().can_save_project;
+        EXPECT_EQ(user.questions.size(), can_save);
+        EXPECT_EQ(std::ranges::count(user.conversion_status, texts[TextId::OverCapacity]), !can_save);
+        EXPECT_THAT(user.conversion_status, Contains(texts[TextId::CautionsHeading]));
+        EXPECT_TRUE(workflow.State().can_save_status);
+        return can_save;
+    };
+    Read("CJ1M", {Rung(Repeat("NOP(000)|", 8'157))});
+    EXPECT_TRUE(fits("JA1"));
+    Read("CJ1M", {Rung(Repeat("NOP(000)|", 8'158))});
+    EXPECT_TRUE(fits("JA2"));
+    EXPECT_FALSE(fits("JA1"));
+    EXPECT_EQ(LastMessage(), texts[TextId::ChooseLargerCpu]);
+
+    // 23,000 steps of 68 bytes each are few enough steps, but too many bytes.
+    Read("CJ1M", {Rung(Repeat("'|", 23'000) + "NOP(000)", Com(std::string(64, 'x')))});
+    EXPECT_FALSE(fits("JB6R"));
+}
+
+TEST_F(Driver, OffersTheStatusFileOnlyAfterASave) {
+    Read("CJ1M", {Rung(Repeat("NOP(000)|", 999))});
+    user.progress.clear();
+    user.answers = {true, false};
+    workflow.OnConvert();
+    EXPECT_THAT(user.questions, ElementsAre(texts[TextId::AskSaveResult], texts[TextId::AskSaveCsv]));
+    EXPECT_EQ(user.progress.size(), 1 + 100);
+    EXPECT_EQ(user.progress.back().text, FromUtf8("プログラム変換中 90 % 完了"));
+    EXPECT_FALSE(user.progress_is_open);
+
+    user.answers = {true, true, true};
+    user.csv_targets = {{"C:\\"}};
+    user.chosen_files = {"C:\\line1.log"};
+    workflow.OnConvert();
+    EXPECT_EQ(user.questions.back(), ScriptedUser::kSaveStatusQuestion);
+    EXPECT_THAT(drive.Read("line1.log"), HasSubstr("PCTYPE=1"));
+
+    // Another file, even one that is refused, takes the conversion away.
+    EXPECT_FALSE(Browse("nothing"));
+    EXPECT_FALSE(workflow.State().can_save_project || workflow.State().can_save_status);
+    workflow.OnConvert();
+    EXPECT_THAT(user.conversion_status, IsEmpty());
+}
+
+}  // namespace
+}  // namespace zelvor::test

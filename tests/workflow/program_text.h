@@ -1,0 +1,41 @@
+// Programs in one line: "LD 0.00|OUT 1.00".
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workflow/read/program_reader.h"
+
+namespace zelvor::test {
+
+// The lines point into `text`.
+inline CCProgList ParseProgram(std::string_view text) {
+    CCProgList lines;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('|'));
+        lines.push_back(SplitInstruction(line));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return lines;
+}
+
+// An empty element before a filled one shows as a second blank.
+inline std::string PrintProgram(const CCProgList& lines) {
+    std::vector<std::string> texts;
+    for (const ProgLine& line : lines) {
+        const std::string text = fmt::format("{}", fmt::join(line, " "));
+        texts.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+    }
+    return fmt::format("{}", fmt::join(texts, "|"));
+}
+
+inline std::string Repeat(std::string_view text, int count) {
+    std::string all;
+    while (count-- > 0) all += text;
+    return all;
+}
+
+}  // namespace zelvor::test
