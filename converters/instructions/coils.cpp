@@ -60,6 +60,7 @@ void OutputBitOfWord(Writer& w) {
     KeepingCondition(w, [&] {
         SetBitOfWord(w);
         w.instruction(op::INV);
+        w.loadPointers({1, 2});  // the first load did not run while the condition is off
         ResetBitOfWord(w);
     });
 }

@@ -60,6 +60,7 @@ void WriteCoil(Writer& w, const TargetInstruction& instruction, Device device, C
     const MaybeOperand set_value = coil ? PrepareSetValue(w, *coil, counts) : std::nullopt;
     // A counter whose set value is refused is in use all the same: its reset is written.
     if (coil && (set_value || device != Device::T)) coil->extent = 1;
+    if (!set_value && instruction.opcode == op::OUTH.opcode) coil.reset();  // a refused TIMH does not mark its number
     w.instruction(instruction, {coil, set_value});
 }
 
