@@ -1,0 +1,102 @@
+#include "tests/converters/line_converter.h"
+
+namespace zelvor::test {
+namespace {
+
+// clang-format off
+TEST(Blocks, Transfer) {
+    LineConverter(kSeries2).Converts({
+        {"XFER(070) #0010 HR1 DM20",     "BIN H10 Z3 / BMOV K4L16 D20 Z3",                             7},
+        {"@XFER(070) *DM0 DM10 *DM20",   "BINP D0 Z0 / BINP D20 Z2 / BINP D0Z0 Z3 / BMOVP D10 D0Z2 Z3", 13},
+        {"XFR2(017) #0010 #0100 DM20",   "BIN H10 Z3 / BMOV R100 D20 Z3",                              7},
+        {"XFR2(017) DM0 *DM10 #0020",    "BIN D10 Z1 / BIN D0 Z3 / BMOV D0Z1 R20 Z3",                  10},
+    });
+    LineConverter(kSeries3).Converts({
+        {"XFERC(565) #10 D0 D100",  "BIN H10 Z3 / BMOV D0 D100 Z3",  7},
+        {"XFER(070) &10 D0 D100",   "BMOV D0 D100 K10",              4},
+        {"XFER(070) *D5 D0 D100",   "BIN D5 Z0 / BMOV D0 D100 D0Z0", 7},
+    });
+}
+
+TEST(Blocks, Fill) {
+    LineConverter c(kSeries1);
+    c.Converts({{"BSET(71) #0000 DM100 DM199", "FMOV H0 D100 K100", 4}});
+    EXPECT_EQ(c.global.UsedRange(Device::D), (DeviceRange{100, 199}));
+    c.Converts({
+        {"BSET(71) #0000 DM19 DM10",   "FMOV H0 D19 K-8",                                                   4},
+        {"BSET(71) #0000 *DM0 DM19",   "BIN D0 Z1 / MOV K19 Z2 / - Z2 Z1 Z3 / INC Z3 / FMOV H0 D0Z1 Z3",    16},
+        {"@BSET(71) HR1 DM10 *DM0",    "BINP D0 Z2 / MOVP K10 Z1 / -P Z2 Z1 Z3 / INCP Z3 / FMOVP K4L16 D10 Z3", 16},
+    });
+    c.Refuses({{"BSET(71) #0000 EM0 EM9", 70}, {"BSET(71) #0000 *DM0 Last", 70}, {"BSET(71) #0000 AR0 AR9", 60}});
+    LineConverter(kSeries3).Converts({
+        {"BSET(071) &0 E0 E9",    "FMOV K0 R0 K10",                                                 4},
+        {"BSET(071) &0 @D0 *D1",  "MOV D0 Z1 / BIN D1 Z2 / - Z2 Z1 Z3 / INC Z3 / FMOV K0 D0Z1 Z3",  16},
+    });
+}
+
+TEST(Blocks, WordShift) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"WSFT(16) DM100 DM109",  "DSFL D100 K10",                                                    3},
+        {"WSFT(16) HR0 HR31",     "BMOV K4L0 D7512 K32 / DSFL D7512 K32 / BMOV D7512 K4L0 K32",       11},
+        {"WSFT(16) *DM0 DM10",    "BIN D0 Z0 / MOV K10 Z1 / - Z0 Z1 / INC Z1 / DSFL D0Z0 Z1",         14},
+        {"@WSFT(16) DM10 *DM0",   "BINP D0 Z1 / MOVP K10 Z0 / -P Z0 Z1 / INCP Z1 / DSFLP D10 Z1",     14},
+    });
+    EXPECT_EQ(c.global.UsedRange(Device::L), (DeviceRange{0, 511}));
+    c.Refuses({{"WSFT(16) EM0 EM9", 70}, {"WSFT(16) HR0 HR32", 60}});
+
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"WSFT(016) #0 E100 E109",  "DSFL R100 K10 / MOV H0 R100", 5},
+        {"WSFT(016) D0 W10 W12",    "BMOV K4M160 D9000 K3 / DSFL D9000 K3 / BMOV D9000 K4M160 K3 / MOV D0 K4M160", 13},
+        {"WSFT(016) D0 *D10 D20",   "BIN D10 Z1 / MOV K20 Z2 / - Z1 Z2 / INC Z2 / DSFL D0Z1 Z2 / MOV D0 D0Z1", 16},
+        {"WSFT(016) @D0 D10 D11",   "MOV D0 Z0 / DSFL D10 K2 / MOV D0Z0 D10", 8},
+    });
+    cs.Refuses({{"WSFT(016) D0 D10 Last", 70}});
+}
+
+TEST(Blocks, DistributeAndCollect) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"DIST(80) DM0 DM100 DM1",    "BIN D1 Z3 / MOV D0 D100Z3",                        5},
+        {"DIST(80) DM0 HR1 DM1",      "BIN D1 Z3 / SFL Z3 K4 / MOV D0 K4L16Z3",           9, 0,
+         "05 4B 03 02 05 04 A8 01 04 04 CC 03 04 05 51 03 01 05 04 CC 03 04 04 E8 04 04 "
+         "05 4C 03 00 05 04 A8 00 04 04 F1 04 04 04 F0 03 04 04 92 10 04"},
+        {"DIST(80) DM0 *DM9 #0005",   "BIN D9 Z1 / BIN H5 Z3 / + Z1 Z3 / MOV D0 D0Z3",    11},
+        {"COLL(81) TIM5 DM1 HR1",     "BIN D1 Z3 / MOV T5Z3 K4L16",                       5},
+        {"COLL(81) 0 DM1 DM2",        "BIN D1 Z3 / SFL Z3 K4 / MOV K4X0Z3 D2",            9},
+        {"@COLL(81) *DM9 DM1 DM2",    "BINP D9 Z0 / BINP D1 Z3 / +P Z0 Z3 / MOVP D0Z3 D2", 11},
+    });
+    c.Refuses({{"COLL(81) AR0 DM1 DM2", 60}});
+    c.Differs({
+        {"COLL(81) *EM9 DM1 DM2", R"(PSTOP "COLL(81) *EM9 DM1 DM2")",
+         "BIN R9 Z0 / BIN D1 Z3 / + Z0 Z3 / MOV R0Z3 D2", 60},
+    });
+
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"DIST(080) D0 E100 D1",     "MOV D1 Z3 / MOV D0 R100Z3",                       5},
+        {"DISTC(566) D0 @E9 D1",     "MOV R9 Z1 / BIN D1 Z3 / + Z1 Z3 / MOV D0 R0Z3",   11},
+        {"COLL(081) W10 &5 D2",      "MOV K5 Z3 / SFL Z3 K4 / MOV K4M160Z3 D2",         9},
+        {"COLLC(567) D100 *D1 D2",   "BIN D1 Z1 / BIN D0Z1 Z3 / MOV D100Z3 D2",         8},
+    });
+    cs.Differs({{"COLL(081) D12288 D1 D2", R"(PSTOP "COLL(081) D12288 D1 D2")", "MOV D1 Z3 / MOV D12288Z3 D2", 60}});
+}
+
+TEST(Blocks, ResetBits) {
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"RSTA(531) D100 &3 &5",   "BKRST D100.3 K5",              3, 0,
+         "05 52 03 04 05 04 F2 03 04 04 A8 64 04 04 E8 05 04"},
+        {"RSTA(531) 1 #A #3",      "BKRST Y01A H3",                3},
+        {"@RSTA(531) W10 #5 *D10", "BINP D10 Z2 / BKRSTP M165 D0Z2", 6},
+    });
+    cs.Refuses({
+        {"RSTA(531) D100 D1 &5", 329}, {"RSTA(531) T1 &0 &5", 329}, {"RSTA(531) *D0 &0 &5", 329},
+        {"RSTA(531) A1 &0 &5", 60}, {"RSTA(531) W10 &16 &5", 60},
+    });
+}
+// clang-format on
+
+}  // namespace
+}  // namespace zelvor::test

@@ -1,0 +1,125 @@
+#include "tests/converters/line_converter.h"
+
+namespace zelvor::test {
+namespace {
+
+// clang-format off
+TEST(Dispatch, OnlySeries2IgnoresTheFunctionCode) {
+    LineConverter(kSeries2).Converts({
+        {"MOV(21) DM0 DM1",  "MOV D0 D1",  2},
+        {"MOV DM0 DM1",      "MOV D0 D1",  2},
+        {"@MOV(21) DM0 DM1", "MOVP D0 D1", 2},
+    });
+    LineConverter(kSeries1).Refuses({{"MOV(021) DM0 DM1", 70}, {"MOV DM0 DM1", 70}});
+    LineConverter(kSeries3).Refuses({{"MOV(21) D0 D1", 70}, {"mov(021) D0 D1", 70}});
+}
+
+TEST(Dispatch, AMnemonicOfNoTableIsReported) {
+    for (std::string_view series : {kSeries1, kSeries2, kSeries3}) LineConverter(series).Refuses({{"WHAT(999) 1", 70}});
+}
+
+TEST(Dispatch, InstructionsWithoutACounterpartHaveTheirOwnErrors) {
+    LineConverter(kSeries1).Refuses({
+        {"SNXT(09) HR0.00", 3}, {"SFT(10) HR0 HR1", 4}, {"CNTR(12) 5 #0010", 5}, {"@FUN17", 6}, {"SET<07> 1.00", 43},
+        {"TTIM(87) 5 #0010", 39}, {"APR(69) #0000 DM0 DM1", 53}, {"@FUN69 #0001 DM0 DM1", 54},
+        {"APR(69) #0002 DM0 DM1", 24}, {"APR(69) DM0 DM0 DM1", 24},
+    });
+    LineConverter(kSeries2).Refuses({
+        {"STEP(008)", 2}, {"TTIM(087) 5 #0010", 39}, {"BXF2(017) DM0 DM1 DM2", 604}, {"APR(069) #0001 DM0 DM1", 54},
+    });
+    LineConverter(kSeries3).Refuses({
+        {"CNTRX(548) 5 &10", 5}, {"TCMP(085) D0 D1 D2", 35}, {"APR(069) #0000 D0 D1", 24}, {"PWR(840) D0 D2 D4", 485},
+        {"!@MOV(021) D0 D1", 338}, {"!CMP(020) D0 D1", 513}, {"PWR(840) E0_1 D2 D4", 485},
+    });
+    LineConverter(kSeries1).Converts({{"STEP(08)", R"x(LD SM400 / PSTOP "STEP(08)")x", 7, 2}});
+}
+
+TEST(Dispatch, APlaceholderCarriesTheSourceLineWithoutItsMarks) {
+    LineConverter(kSeries1).Converts({
+        {"OUT AR1.00",                 R"(PSTOP "OUT AR1.00")",                  7,  60,
+         "05 60 07 00 05 0D EE 4F 55 54 20 41 52 31 2E 30 30 0D"},
+        {"CMP(20) AR1 #0000 LD",       R"(PSTOP "CMP(20) AR1 #0000")",           11, 60},
+        {"FUN49 1 2 3 4",              R"(PSTOP "FUN49 1 2 3")",                 8,  16},
+        {"CNT 9999 LD 3",              R"(PSTOP "CNT 9999 LD")",                 8,  60},
+        {"@FILR(42) *DM1000 *DM2000 *DM3000", R"(PSTOP "@FILR(42) *DM1000 *DM2000 *DM300")", 18, 9},
+        {R"(MSG(46) "a")",             R"(PSTOP "MSG(46) "a"")",                 8,  13},
+    });
+}
+
+TEST(Dispatch, TheErrorModeChoosesThePlaceholder) {
+    LineConverter c(kSeries1);
+    c.global.Params.error_mode = ErrorMode::Out;
+    c.Converts({{"FUN49", "OUT M5000", 1, 16, "03 20 03 05 90 88 13 05"}});
+    c.global.Params.error_substitute = {Device::F, 100};
+    c.Converts({{"FUN49", "OUT F100", 2, 16, "04 20 02 04 04 93 64 04"}});
+    c.global.Params.error_mode = ErrorMode::Blank;
+    c.Converts({
+        {"FUN49",             "",         0, 16},
+        {"MOV(21) *DM0 AR1",  "",         0, 60},
+        {"STEP(08)",          "LD SM400", 1, 2},
+        {"AND AR1.00",        "AND F100", 1, 61},
+        {"LD 0.00 SET AR1.00", "LD X000", 1, 62},
+    });
+
+    LineConverter small(kSeries1, kSmallCpu);
+    small.global.Params.error_mode = ErrorMode::Pstop;
+    small.Converts({{"FUN49", "OUT M5000", 1, 16}});
+}
+
+TEST(Dispatch, AContactWithoutACounterpartIsSubstituted) {
+    LineConverter(kSeries2).Converts({
+        {"=(300) DM0 DM1",    "AND M5000", 1, 316, "03 0C 03 05 90 88 13 05"},
+        {">=L(326) DM0 DM2",  "AND M5000", 1, 317},
+    });
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"@LDNOT 0.00",       "LDI M5000", 1, 301},
+        {"%ANDNOT 0.00",      "ANI M5000", 1, 302},
+        {"!%ORNOT 0.00",      "ORI M5000", 1, 303},
+        {"LD=(300) D0 D1",    "LD M5000",  1, 316},
+        {"OR<>L(306) D0 D2",  "OR M5000",  1, 317},
+        {"AND<DT(343) D0 D2", "AND M5000", 1, 318},
+        {"LD>D(339) D0 D4",   "LD M5000",  1, 480},
+    });
+    cs.global.Params.error_mode = ErrorMode::Blank;
+    cs.Differs({{"LD=(300) D0 D1", "LD M5000", "", 316}});
+}
+
+TEST(Dispatch, BanksArraysAndIndexRegistersAreRefusedBeforeTheConverter) {
+    LineConverter cs(kSeries3);
+    cs.Refuses({
+        {"MOV(021) D0 DR0,IR0", 61}, {"MOV(021) Table[2] D0", 61}, {"OUT E0_1.00", 61}, {"TCMP(085) E0_1 D0 D1", 61},
+        {"ANDW(034) E0_1 D0 D1", 61}, {"@ANDL(610) E0_1 D0 D2", 61}, {"ORWL(611) E0_1 D0 D2", 61},
+        {"MID$(654) D0 &1 &2 E0_1", 61},
+    });
+    cs.Converts({
+        {"AND E0_1.00",           "AND M5000", 1, 61},
+        {"!%OR E0_1.00",          "OR M5000",  1, 61},
+        {"LDNOT E0_1.00",         "LDI M5000", 1, 61},
+        {"!LDNOT E0_1.00",        "LD M5000",  1, 61},
+        {"OR=S(302) D0 E0_1",     "OR M5000",  1, 61},
+        {"MOV(021) D0 D1 . . E0_1", "MOV D0 D1", 2},
+    });
+}
+
+TEST(Dispatch, AnErrorOfEitherOutputIsTheResult) {
+    LineConverter(kSeries1).Differs({
+        {"DIST(80) DM0 EM5 DM1", R"(PSTOP "DIST(80) DM0 EM5 DM1")", "BIN D1 Z3 / MOV D0 R5Z3", 60},
+    });
+    LineConverter(kSeries2, "JA1S").Differs({{"TST(350) EM5 #0001", "AND R5.1", "AND M5000", 61}});
+    LineConverter(kSeries3).Differs({{"MOV(021) A262 D0", "MOV SD526 D0", R"(PSTOP "MOV(021) A262 D0")", 60}});
+}
+
+TEST(Dispatch, EachFurtherOperandHasARowOfItsOwn) {
+    LineConverter c(kSeries1);
+    EXPECT_EQ(c.Convert("@MOV(21) DM100 DM200").own.rows.Bytes(),
+              "\"\"\t\"\"\t\"MOVP\"\t\"D100\"\t\"\"\t\"\"\t\"\"\r\n"
+              "\"\"\t\"\"\t\"\"\t\"D200\"\t\"\"\t\"\"\t\"\"\r\n");
+    EXPECT_EQ(c.Convert("JME(05) #05").own.rows.Bytes(), "\"\"\t\"\"\t\"P5\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n");
+    EXPECT_EQ(c.Convert("FUN49 1").own.rows.Bytes(),
+              "\"\"\t\"\"\t\"PSTOP\"\t\"\"\"FUN49 1\"\"\"\t\"\"\t\"\"\t\"\"\r\n");
+}
+// clang-format on
+
+}  // namespace
+}  // namespace zelvor::test

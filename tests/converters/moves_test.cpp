@@ -1,0 +1,75 @@
+#include "tests/converters/line_converter.h"
+
+namespace zelvor::test {
+namespace {
+
+// clang-format off
+TEST(Moves, OfTheCSeries) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"MOV(21) #0010 DM0100",   "MOV H10 D100",                             2, 0,
+         "05 4C 02 00 05 04 EA 10 04 04 A8 64 04"},
+        {"@MOV(21) HR1 *DM0100",   "BINP D100 Z1 / MOVP K4L16 D0Z1",           5, 0,
+         "06 4B 03 02 02 06 04 A8 64 04 04 CC 01 04 "
+         "06 4C 02 00 02 06 04 F1 04 04 04 92 10 04 04 F0 01 04 04 A8 00 04"},
+        {"MVN(22) *EM5 *DM6",      "BIN R5 Z0 / BIN D6 Z1 / CML R0Z0 D0Z1",    8},
+        {"XCHG(73) 0 1",           "XCH K4X0 K4Y10",                           3},
+        {"BIN(23) HR1 HR2",        "BIN K4L16 K4L32",                          3},
+        {"BCD(24) HR1 HR2",        "BCD K4L16 K4L32",                          3},
+        {"BINL(58) HR1 HR3",       "DBIN K8L16 K8L48",                         3},
+        {"BCDL(59) HR1 HR3",       "DBCD K8L16 K8L48",                         3},
+    });
+    c.Refuses({{"MOV(21) *DM0 AR1", 60}, {"MOV(21) DM0", 60}, {"BINL(58) #0010 DM0", 60}});
+}
+
+TEST(Moves, OfCsCj) {
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"MOV(021) &70000 @D5",     "MOV D5 Z1 / MOV K4464 D0Z1", 5},
+        {"MOVL(498) &100000 W1",    "DMOV k100000 K8M16",         3, 0,
+         "05 4C 03 01 05 06 E9 A0 86 01 06 04 F1 08 04 04 90 10 04"},
+        {"MVNL(499) D0 W1",         "DCML D0 K8M16",              3},
+        {"XCGL(562) W1 W3",         "DXCH K8M16 K8M48",           3},
+        {"SIGN(600) W1 W3",         "DBL K4M16 K8M48",            3},
+        {"GRAY_BIN(478) &5 W3",     "GBIN K5 K4M48",              3},
+        {"BIN_GRAY(480) &5 W3",     "GRY K5 K4M48",               3},
+        {"GRAY_BINL(479) &5 W3",    "DGBIN k5 K8M48",             4},
+        {"BIN_GRAYL(481) W1 W3",    "DGRY K8M16 K8M48",           3},
+        {"BIN_GRAYL(481) #5 W3",    "DGRY h5 K8M48",              4},
+        {"@DATE(735) *D0",          "BINP D0 Z0 / DATEWRP D0Z0",  5},
+    });
+    cs.Refuses({{"DATE(735) W0", 60}, {"MOV(021) *D12288 D0", 60}});
+    LineConverter(kSeries3, kSmallCpu).Converts({
+        {"MOVL(498) D10 D0",  "DMOV D10 D0", 2},
+        {"MOVL(498) &1 D0",   "DMOV k1 D0",  3},
+        {"MOVL(498) -1 D0",   "DMOV k-1 D0", 2},
+        {"MVNL(499) #1 D0",   "DCML h1 D0",  3},
+    });
+}
+
+TEST(Movd, MovesDigitsBetweenChannels) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"MOVD(83) 0 #0210 1",      "MOV K2X0 K2Y18",    3, 0,
+         "05 4C 03 00 05 04 F1 02 04 04 9C 00 04 04 F1 02 04 04 9D 18 04"},
+        {"@MOVD(83) HR1 #0003 LR1", "MOVP K1L28 K1B10",  3},
+        {"MOVD(83) 10 #0030 HR2",   "MOV K4M160 K4L32",  2},
+    });
+    EXPECT_EQ(c.global.UsedRange(Device::B), (DeviceRange{16, 19}));
+    c.Refuses({
+        {"MOVD(83) 0 #0031 1", 33}, {"MOVD(83) 0 #0130 1", 33}, {"MOVD(83) DM0 #0 1", 33}, {"MOVD(83) 0 &0 1", 33},
+        {"MOVD(83) 0 DM0 1", 33}, {"MOVD(83) 0 #0 DM0", 33}, {"MOVD(83) 0 #0 EM0", 33}, {"MOVD(83) 0 #0 Digits", 33},
+        {"MOVD(83) AR0 #0 1", 60}, {"MOVD(83) 253 #0 1", 60}, {"MOVD(83) 0 #0 1000", 60},
+    });
+
+    LineConverter cs(kSeries3);
+    cs.Converts({{"MOVD(083) W5 &16 H6", "MOV K2M80 K2L96", 3}});
+    cs.Refuses({
+        {"MOVD(083) W5 #0 &6", 33}, {"MOVD(083) W5 #0 *D6", 33}, {"MOVD(083) A5 #0 W6", 60},
+        {"MOVD(083) 1000 #0 W6", 60}, {"MOVD(083) W5 #0 W512", 60},
+    });
+}
+// clang-format on
+
+}  // namespace
+}  // namespace zelvor::test
