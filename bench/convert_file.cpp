@@ -61,6 +61,7 @@ public:
     void AddStatusLine(StatusArea area, std::string_view line) override {
         if (area == StatusArea::Reading) Print(line);
     }
+    void ShowProgress(const Progress& /*progress*/) override {}
     void ShowMessage(const Message& message) override {
         Print(message.text);
         ScriptedUser::ShowMessage(message);

@@ -1,6 +1,19 @@
 #include "workflow/source_project.h"
 
+#include <algorithm>
+
+#include "engine/writer.h"
+
 namespace zelvor {
+
+ProgLine SplitInstruction(std::string_view line) {
+    ProgLine fields;
+    for (std::size_t field = 0; field <= SourceInstruction::kMaxOperands && !line.empty(); ++field) {
+        fields[field] = {line.begin(), std::ranges::find(line, ' ')};
+        line.remove_prefix(std::min(fields[field].size() + 1, line.size()));
+    }
+    return fields;
+}
 
 void CVariableList::Add(const VariableRecord& record) {
     records_.push_back(record);

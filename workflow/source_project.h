@@ -18,6 +18,12 @@ namespace zelvor {
 using ProgLine = InstructionStrings;
 using CCProgList = std::vector<ProgLine>;
 
+// The instruction lines as the file has them: a seventh of the memory that their ProgLines take.
+using SourceLines = std::vector<std::string_view>;
+
+// "MOV(021) D0 D1" as its mnemonic and up to four operands.
+[[nodiscard]] ProgLine SplitInstruction(std::string_view line);
+
 inline constexpr std::size_t kMaxProgramLines = 65'536;
 // Closes every section, and converts to nothing.
 inline constexpr std::string_view kSectionEnd = "NOP2";
@@ -72,7 +78,7 @@ struct SourceProject {
     std::string system_table;        // the text that the system variables point into
     CVariableList global_variables;  // the file's, then the system's
     CVariableList local_variables;
-    CCProgList program;  // the first of the file
+    SourceLines program;  // the first of the file
     CStatementList statements;
     RungTable rungs;
     bool has_further_programs = false;

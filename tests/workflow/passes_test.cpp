@@ -147,7 +147,8 @@ TEST(Passes, RungCheckTellsChannelsFromNumbers) {
         {"TIM 001 001", false},       {"TIMX(550) 1 &5", false},
         {"LD 0.00 CNT 1 #5", false},  {"LD 0.00 TTIM(087) 1 #5", false},
     };
-    for (const auto& [rung, uses_unit] : rungs) EXPECT_EQ(CheckRung(ParseProgram(rung), channels), uses_unit) << rung;
+    for (const auto& [rung, uses_unit] : rungs)
+        EXPECT_EQ(CheckRung(WorkingProgram(ParseProgram(rung), Series::C).lines, channels), uses_unit) << rung;
 }
 
 }  // namespace

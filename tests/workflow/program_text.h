@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "workflow/read/program_reader.h"
+#include "workflow/source_project.h"
 
 namespace zelvor::test {
 
 // The lines point into `text`.
-inline CCProgList ParseProgram(std::string_view text) {
-    CCProgList lines;
+inline SourceLines ParseProgram(std::string_view text) {
+    SourceLines lines;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('|'));
-        lines.push_back(SplitInstruction(line));
+        lines.push_back(line);
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
     return lines;

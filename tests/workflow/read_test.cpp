@@ -1,6 +1,8 @@
 #include "tests/support/workbench.h"
 #include "tests/workflow/program_text.h"
 #include "tests/workflow/workflow_fixture.h"
+#include "workflow/passes/working_program.h"
+#include "workflow/read/program_reader.h"
 #include "workflow/read/variable_reader.h"
 
 namespace zelvor::test {
@@ -167,7 +169,8 @@ TEST_F(ReadPhase, ReadsLinesStatementsAndRungs) {
                                 " SecName:=\"Drive\";\r\n" + HereText("Comment", "kept\n\nlost\n")},
                                {{Rung("END(001)")}}},
                               " Name:=\"Main\";\r\n Comment:=\"all\";\r\n")}));
-    EXPECT_EQ(PrintProgram(source->program), "LD a|AND b|OUT c|LD d|XFER 1 2 3 4|NOP2|END(001)|NOP2");
+    EXPECT_EQ(PrintProgram(WorkingProgram(source->program, Series::CsCj).lines),
+              "LD a|AND b|OUT c|LD d|XFER 1 2 3 4|NOP2|END(001)|NOP2");
     EXPECT_THAT(source->rungs, ElementsAre(0, 3, 6, 8));
     EXPECT_THAT(source->statements,
                 ElementsAre(FieldsAre(0, ElementsAre("all")), FieldsAre(0, ElementsAre("Drive")),

@@ -1,6 +1,5 @@
 #include "workflow/passes/working_program.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace zelvor {
@@ -57,9 +56,13 @@ Role RoleOf(std::string_view mnemonic, Series series) {
     return compares_behind("AND") || compares_behind("OR") || IsComparison(mnemonic) ? Role::Contact : Role::Output;
 }
 
-WorkingProgram::WorkingProgram(CCProgList source_lines, Series source_series)
-    : lines(std::move(source_lines)), roles(lines.size()), series(source_series) {
-    std::ranges::transform(lines, roles.begin(), [this](const ProgLine& line) { return RoleOf(line[0], series); });
+WorkingProgram::WorkingProgram(const SourceLines& source_lines, Series source_series) : series(source_series) {
+    lines.reserve(source_lines.size());
+    roles.reserve(source_lines.size());
+    for (std::string_view text : source_lines) {
+        lines.push_back(SplitInstruction(text));
+        roles.push_back(RoleOf(lines.back()[0], series));
+    }
 }
 
 }  // namespace zelvor

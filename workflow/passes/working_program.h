@@ -26,7 +26,7 @@ enum class Role : uint8_t {
 
 // The copy of the source program that the passes rewrite.
 struct WorkingProgram {
-    WorkingProgram(CCProgList source_lines, Series source_series);
+    WorkingProgram(const SourceLines& source_lines, Series source_series);
 
     CCProgList lines;
     std::vector<Role> roles;  // of each line, as the source wrote it

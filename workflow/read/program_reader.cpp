@@ -83,7 +83,7 @@ private:
             if (!list || !ReadRung(file_.FindKeyIn({section.begin, *list}, {"Com:="}), *list)) return false;
             section.begin = *list + 1;
         }
-        return !file_.FindKeyIn(section, {"SL:="}) && AddLine({kSectionEnd});
+        return !file_.FindKeyIn(section, {"SL:="}) && AddLine(kSectionEnd);
     }
 
     [[nodiscard]] bool ReadRung(CCXProjectList::Found comment_line, std::size_t list_line) {
@@ -98,7 +98,7 @@ private:
     [[nodiscard]] bool ReadRungLine(std::string_view line) {
         if (line.starts_with('\'')) return AddStatement(rung_comment_);
         if (line.starts_with("//") || line.starts_with("A  ") || TrimLeft(line).empty()) return true;
-        return AddLine(SplitInstruction(line));
+        return AddLine(line);
     }
 
     // A key's value: one line in quotes, or a here-text.
@@ -135,7 +135,7 @@ private:
         return !is_too_large_;
     }
 
-    [[nodiscard]] bool AddLine(const ProgLine& line) {
+    [[nodiscard]] bool AddLine(std::string_view line) {
         is_too_large_ = source_.program.size() == kMaxProgramLines;
         if (!is_too_large_) source_.program.push_back(line);
         return !is_too_large_;
@@ -157,15 +157,6 @@ bool EndsJumpZero(const ProgLine& line) {
 
 }  // namespace
 
-ProgLine SplitInstruction(std::string_view line) {
-    ProgLine fields;
-    for (std::size_t field = 0; field <= SourceInstruction::kMaxOperands && !line.empty(); ++field) {
-        fields[field] = {line.begin(), std::ranges::find(line, ' ')};
-        line.remove_prefix(std::min(fields[field].size() + 1, line.size()));
-    }
-    return fields;
-}
-
 bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress) {
     const auto report = [&context](TextId text) { context.reading_status.Add(context.texts[text]); };
     ProgramReader reader(context.texts, source, progress);
@@ -178,10 +169,11 @@ bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progre
     return true;
 }
 
-void CountJumpsAndInterlocks(Context& context, const CCProgList& program) {
+void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {
     int interlocks = 0;
     int jump_ends = 0;
-    for (const ProgLine& line : program) {
+    for (std::string_view text : program) {
+        const ProgLine line = SplitInstruction(text);
         interlocks += IsInterlock(line);
         jump_ends += EndsJumpZero(line);
     }

@@ -10,9 +10,6 @@ namespace zelvor {
 [[nodiscard]] bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress);
 
 // Phase 5: reports both counts, and reserves an MC contact for each interlock.
-void CountJumpsAndInterlocks(Context& context, const CCProgList& program);
-
-// "MOV(021) D0 D1" as its mnemonic and up to four operands.
-[[nodiscard]] ProgLine SplitInstruction(std::string_view line);
+void CountJumpsAndInterlocks(Context& context, const SourceLines& program);
 
 }  // namespace zelvor
