@@ -3,6 +3,8 @@
 #include "converters/instructions/instruction_set.h"
 #include "platform/cp932.h"
 #include "tests/support/code_decoder.h"
+#include "tests/support/controllers.h"
+#include "tests/support/hex.h"
 #include "tests/support/row_parser.h"
 
 namespace zelvor::test {
@@ -39,11 +41,7 @@ std::string TextOf(const Conversion& conversion, Listing (*read)(const Output&))
 }
 
 std::string Bytes(const Conversion& conversion) {
-    std::vector<uint8_t> bytes;
-    for (const Output* output : {&conversion.pending, &conversion.own}) {
-        bytes.insert(bytes.end(), output->code.Bytes().begin(), output->code.Bytes().end());
-    }
-    return fmt::format("{:02X}", fmt::join(bytes, " "));
+    return ToHex(std::string(conversion.pending.code.Bytes()).append(conversion.own.code.Bytes()));
 }
 
 }  // namespace
@@ -59,9 +57,7 @@ Listing RowsOf(const Output& output) {
 }
 
 LineConverter::LineConverter(std::string_view source_model, std::string_view target_cpu)
-    : engine_(global, texts_, AllInstructions()) {
-    global.SetSourceModel(source_model);
-    EXPECT_TRUE(global.SetTargetCpu(target_cpu));
+    : global(Controllers(source_model, target_cpu)), engine_(global, texts_, AllInstructions()) {
     global.Params = global.DefaultParams();
     global.Params.io.unit_codes[0][0] = UnitCode(UnitClass::Input, UnitSize::Points16);
     global.Params.io.unit_codes[0][1] = UnitCode(UnitClass::Output, UnitSize::Points16);
