@@ -111,11 +111,6 @@ void DrawProject(QPainter& painter) {
     DrawIcon(painter);
 }
 
-void DrawDrive(QPainter& painter) {
-    Box(painter, {1, 5, 14, 7}, kGrey);
-    Box(painter, {11, 8, 2, 2}, kPale);
-}
-
 void DrawRack(QPainter& painter) {
     Box(painter, {0, 3, 16, 10}, kGrey);
     for (const qreal left : {2.0, 6.5, 11.0}) Box(painter, {left, 5, 3, 6}, kPale, 0);
@@ -143,7 +138,6 @@ constexpr auto kPictures = std::to_array<PictureInfo>({
     {"detail-view", DrawDetailView},
     {"folder", DrawFolder},
     {"project", DrawProject},
-    {"drive", DrawDrive},
     {"rack", DrawRack},
     {"unit", DrawUnit},
 });

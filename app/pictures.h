@@ -16,7 +16,6 @@ enum class PictureId {
     DetailView,
     Folder,
     Project,
-    Drive,
     Rack,
     Unit,
 };
