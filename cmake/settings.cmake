@@ -2,6 +2,7 @@
 
 option(BUILD_TESTING "Build the tests" ON)
 option(ZELVOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ZELVOR_FUZZ "Build the fuzzers in place of the programs; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -28,4 +29,8 @@ if(ZELVOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ZELVOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

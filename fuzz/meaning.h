@@ -1,0 +1,17 @@
+// What must hold for every conversion, whatever the input. A broken rule ends the process.
+#pragma once
+
+#include <string_view>
+
+#include "fuzz/trial.h"
+
+namespace zelvor::fuzz {
+
+// Reads both outputs back and compares them with each other and with the status list. A PSTOP is a placeholder, and
+// so is an instruction on `error_substitute`, which must be a device that no source operand can become.
+void CheckConversion(const Trial& trial, std::string_view error_substitute = {});
+
+// After Trial::Save: the files hold that conversion.
+void CheckSavedFiles(const Trial& trial);
+
+}  // namespace zelvor::fuzz
