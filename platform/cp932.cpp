@@ -90,8 +90,9 @@ const Tables& GetTables() {
     return tables;
 }
 
-// Takes the first character off `text`, which does not begin with ASCII.
+// Takes the first character off `text`.
 char16_t TakeChar(std::string_view& text) {
+    if (IsAscii(text.front())) return std::exchange(text, text.substr(1)).front();
     const std::string_view bytes = text.substr(0, CharLength(text, 0));
     const char16_t unit = GetTables().to_unicode[CodeOf(bytes)];
     // In a pair that means nothing, a second byte that is ASCII is more likely a character of its own.
@@ -140,6 +141,21 @@ String Convert(std::string_view text, ConvertChar convert_char) {
     return out;
 }
 
+// Nearly all of a ladder CSV is ASCII, and on a block of fixed size both loops become a few vector instructions.
+bool WidenAsciiBlock(std::string_view& text, char*& out) {
+    std::array<char, 16> block;
+    if (text.size() < block.size()) return false;
+    std::copy_n(text.begin(), block.size(), block.begin());
+    char all_bits = 0;
+    for (char c : block) all_bits |= c;
+    if (!IsAscii(all_bits)) return false;
+    std::array<char, 2 * block.size()> wide;
+    for (std::size_t i = 0; i < block.size(); ++i) wide[2 * i] = block[i], wide[2 * i + 1] = 0;
+    out = std::copy(wide.begin(), wide.end(), out);
+    text.remove_prefix(block.size());
+    return true;
+}
+
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
@@ -161,18 +177,13 @@ std::u16string ToUtf16(std::string_view text) {
 
 void AppendUtf16Le(std::string_view text, std::string& out) {
     const std::size_t start = out.size();
-    out.resize(start + 2 * text.size());  // what ASCII takes, with its high bytes in place; nothing takes more
+    out.resize(start + 2 * text.size());  // what ASCII takes; nothing takes more
     char* next = out.data() + start;
-    for (std::size_t pos = 0; pos < text.size(); next += 2) {
-        if (IsAscii(text[pos])) [[likely]] {
-            next[0] = text[pos++];
-            continue;
-        }
-        std::string_view rest = text.substr(pos);
-        const char16_t unit = TakeChar(rest);
-        next[0] = static_cast<char>(unit);
-        next[1] = static_cast<char>(unit >> 8);
-        pos = text.size() - rest.size();
+    while (!text.empty()) {
+        if (WidenAsciiBlock(text, next)) continue;
+        const char16_t unit = TakeChar(text);
+        *next++ = static_cast<char>(unit);
+        *next++ = static_cast<char>(unit >> 8);
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
 }

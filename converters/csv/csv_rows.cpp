@@ -29,7 +29,8 @@ void AppendNumber(const TargetOperand& operand, std::string& out) {
         const auto number = static_cast<uint32_t>(operand.number);
         fmt::format_to(std::back_inserter(out), FMT_COMPILE("{:0{}X}"), number, operand.padded ? 3 : 1);
     } else {
-        out += fmt::format_int(operand.number).c_str();
+        const fmt::format_int digits(operand.number);
+        out.append(digits.data(), digits.size());
     }
 }
 
