@@ -50,6 +50,7 @@ inline constexpr Result kPendingError = 62;
 inline constexpr Result kPendingAndContactError = 63;
 inline constexpr Result kInvalidInstruction = 70;
 inline constexpr Result kFirstWarning = 1000;
+inline constexpr Result kInterruptLabelWarning = 1028;
 
 [[nodiscard]] constexpr bool IsWarning(Result result) { return result >= kFirstWarning; }
 [[nodiscard]] constexpr bool IsError(Result result) { return result != kConverted && !IsWarning(result); }

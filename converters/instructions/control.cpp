@@ -21,7 +21,6 @@ constexpr Result kCjpnError = 323;
 constexpr Result kMilhError = 497;
 constexpr Result kMilcError = 498;
 constexpr Result kIorfWarning = 1021;
-constexpr Result kInterruptLabelWarning = 1028;
 
 constexpr int kNestingLevels = 15;
 constexpr int kSmallCpuSubroutines = 100;

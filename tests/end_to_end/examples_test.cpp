@@ -16,6 +16,16 @@ using testing::UnorderedElementsAreArray;
 
 const std::string kExamples[] = {"conveyor_c1000h", "mixer_c200hx", "lifter_cj1m"};
 
+// Empty for equal listings. A whole listing would bury the line that matters.
+std::string FirstDifference(std::string_view actual, std::string_view expected) {
+    if (actual == expected) return "";
+    const std::string_view same(actual.begin(), std::ranges::mismatch(actual, expected).in1);
+    const std::size_t start = same.rfind('\n') + 1;
+    const auto line_of = [start](std::string_view text) { return text.substr(start, text.find('\n', start) - start); };
+    return fmt::format("line {}: <{}> in place of <{}>", std::ranges::count(same, '\n') + 1, line_of(actual),
+                       line_of(expected));
+}
+
 class Example : public Installation, public testing::WithParamInterface<std::string> {
 protected:
     // The time of saving, in Tarn.zbt, is all that may differ from one run to the next.
@@ -38,7 +48,7 @@ TEST_P(Example, SavesItsGoldenFiles) {
 
     const std::string golden = ZELVOR_SOURCE_DIR "/tests/end_to_end/golden/" + GetParam() + ".txt";
     if (std::getenv("ZELVOR_UPDATE_GOLDEN")) std::ofstream(golden) << SavedFiles();
-    EXPECT_EQ(SavedFiles(), platform::ReadHostFile(golden).bytes);
+    EXPECT_EQ(FirstDifference(SavedFiles(), platform::ReadHostFile(golden).bytes), "");
 }
 
 TEST_P(Example, GivesTheSameBytesWhateverRanBefore) {
@@ -51,11 +61,11 @@ TEST_P(Example, GivesTheSameBytesWhateverRanBefore) {
     Read(GetParam() + ".cxt");
     const std::string first = convert_afresh();
     ASSERT_THAT(output.Files(), UnorderedElementsAreArray(kOutputFiles));
-    EXPECT_EQ(convert_afresh(), first);
+    EXPECT_EQ(FirstDifference(convert_afresh(), first), "");
 
     for (const std::string& other : kExamples) Convert(other + ".cxt");
     Read(GetParam() + ".cxt");
-    EXPECT_EQ(convert_afresh(), first);
+    EXPECT_EQ(FirstDifference(convert_afresh(), first), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Example, testing::ValuesIn(kExamples), [](const auto& example) { return example.param; });

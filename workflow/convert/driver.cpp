@@ -20,7 +20,6 @@ namespace {
 
 constexpr Result kStatementBeforeEnd = 64;
 constexpr Result kSpecialUnitWarning = 1024;
-constexpr Result kInterruptLabelWarning = 1028;
 constexpr std::string_view kBlockProgramWithoutEnd =
     "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。";
 

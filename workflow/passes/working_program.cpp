@@ -29,7 +29,7 @@ RoleTable MakeRoleTable() {
         "OUTNOT", "!OUTNOT", "@SET", "%SET", "!@SET", "!%SET", "@RSET", "%RSET", "!@RSET", "!%RSET", "@TRSET(549)",
         "CMP(20)",  "@CMP(20)",  "CMPL(60)",  "@CMPL(60)",  "JMP(04)",  "@FAL(06)",  "@STC(40)",  "@CLC(41)",
         "CMP(020)", "@CMP(020)", "CMPL(060)", "@CMPL(060)", "JMP(004)", "@FAL(006)", "@STC(040)", "@CLC(041)",
-        "@MSG(46)", "@LMSG(47)", "CJPN(511)", "JMP0(515)"});
+        "@MSG(46)", "@LMSG(47)", "CJPN(511)", "JMP0(515)", "OUTB(534)"});
     add(Role::Unconditional, {
         "NOP(00)",  "END(01)",  "ILC(03)",  "JME(05)",  "STEP(08)",  "SBN(92)",  "RET(93)",
         "NOP(000)", "END(001)", "ILC(003)", "JME(005)", "STEP(008)", "SBN(092)", "RET(093)",
