@@ -102,10 +102,12 @@ private:
 
     // A small program is quick, and in it the error of one line cannot excuse the placeholder of another.
     std::string KeepOnlyLine(std::string_view line) {
-        constexpr std::string_view kRest =
-            "Sections:=\nSC:=1;\nSec[0]:=\nProgramData:=\nRC:=1;\nSL:=\n"
-            "$?St$Bk?_#[0]\n{}\n$?St$Bk?_#[0]\nEND;\nEND;\nEND;\n";
-        return std::string(source_.substr(0, source_.find("Sections:="))) + fmt::format(kRest, line);
+        constexpr std::string_view kProgram =
+            "Program[0]:=\nSections:=\nSC:=1;\nSec[0]:=\nProgramData:=\nRC:=1;\nSL:=\n"
+            "$?St$Bk?_#[0]\n{}\n$?St$Bk?_#[0]\nEND;\nEND;\n";
+        const std::string_view first_dropped = OneIn(4) ? "Program" : "Memory:=";
+        const std::size_t kept = std::min(source_.find(first_dropped), source_.find("Program"));
+        return std::string(source_.substr(0, kept)) + fmt::format(kProgram, line);
     }
 
     std::string ChangeSettings() {
