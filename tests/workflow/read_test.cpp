@@ -201,6 +201,20 @@ TEST_F(ReadPhase, RefusesAProgramThatNoCpuHolds) {
     EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::OverCapacity]));
 }
 
+// Without its delimiters a text takes its first line for one, and would run on to where that line comes again.
+TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
+    const std::string later = Rung("LD 0.00|OUT 1.01");
+    const Section cases[] = {
+        {{Block("R[0]", " SL:=\r\nLD 0.00\nOUT 1.00\n"), later}},
+        {{Rung("OUT 1.00", " Com:=\r\nLD 0.00\n"), later}},
+        {{Rung("OUT 1.00")}, " Comment:=\r\nLD 0.00\n"},
+    };
+    for (const Section& damaged : cases) {
+        EXPECT_FALSE(ReadPrograms({Program({damaged, {{later}}})})) << damaged.head << damaged.rungs[0];
+        EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::InvalidSourceFile]));
+    }
+}
+
 TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
     const std::string text = Repeat("IL(02)|IL(002)|", 175) + "JME(05) #00|JME(05) #0|JME(05) #1|JME0(516)";
     CountJumpsAndInterlocks(context, ParseProgram(text));

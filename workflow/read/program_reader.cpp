@@ -76,21 +76,25 @@ private:
 
         const int count = CountIn(section, {"ProgramData:=", "RC:="});
         progress_.Start(texts_.Format(TextId::ReadingSectionCaption, number + 1), count);
+        auto list = file_.FindKeyIn(section, {"SL:="});
         for (int rung = 0; rung < count; ++rung) {
             progress_.Step(
                 [this](int per_cent, std::string& text) { text = texts_.Format(TextId::ReadingProgress, per_cent); });
-            const auto list = file_.FindKeyIn(section, {"SL:="});
-            if (!list || !ReadRung(file_.FindKeyIn({section.begin, *list}, {"Com:="}), *list)) return false;
+            if (!list) return false;
+            const auto comment = file_.FindKeyIn({section.begin, *list}, {"Com:="});
             section.begin = *list + 1;
+            const auto next = file_.FindKeyIn(section, {"SL:="});
+            if (!ReadRung(comment, {*list, next.value_or(section.end)})) return false;
+            list = next;
         }
-        return !file_.FindKeyIn(section, {"SL:="}) && AddLine(kSectionEnd);
+        return !list && AddLine(kSectionEnd);
     }
 
-    [[nodiscard]] bool ReadRung(CCXProjectList::Found comment_line, std::size_t list_line) {
-        if (file_.Value(list_line) == "\"\";") return true;
+    [[nodiscard]] bool ReadRung(CCXProjectList::Found comment_line, Range list) {
+        if (file_.Value(list.begin) == "\"\";") return true;
         rung_comment_.clear();
-        if (comment_line && !ReadComment(*comment_line, rung_comment_)) return false;
-        if (!ReadValue(list_line, rung_lines_)) return false;
+        if (comment_line && !ReadComment({*comment_line, list.begin}, rung_comment_)) return false;
+        if (!ReadValue(list, rung_lines_)) return false;
         source_.rungs.push_back(source_.program.size());
         return std::ranges::all_of(rung_lines_, [this](std::string_view line) { return ReadRungLine(line); });
     }
@@ -101,30 +105,32 @@ private:
         return AddLine(line);
     }
 
-    // A key's value: one line in quotes, or a here-text.
-    [[nodiscard]] bool ReadValue(std::size_t key_line, TextLines& lines) const {
+    // A key's value: one line in quotes, or a here-text. `place` begins at the key, and a text that runs past its
+    // end has lost a delimiter: it would take in the rungs behind it.
+    [[nodiscard]] bool ReadValue(Range place, TextLines& lines) const {
+        const std::size_t key_line = place.begin;
         if (file_.Value(key_line).starts_with('"')) {
             lines = {file_.QuotedText(key_line)};
             return true;
         }
         const auto text = file_.HereTextAfter(key_line);
-        if (!text) return false;
+        if (!text || text->next > place.end) return false;
         lines.assign(text->lines.begin(), text->lines.end());
         if (!text->last.empty()) lines.push_back(text->last);
         return true;
     }
 
     // A comment of several lines counts up to its first empty one.
-    [[nodiscard]] bool ReadComment(std::size_t key_line, TextLines& lines) const {
-        if (!ReadValue(key_line, lines)) return false;
-        if (!file_.Value(key_line).starts_with('"')) lines.erase(std::ranges::find(lines, ""), lines.end());
+    [[nodiscard]] bool ReadComment(Range place, TextLines& lines) const {
+        if (!ReadValue(place, lines)) return false;
+        if (!file_.Value(place.begin).starts_with('"')) lines.erase(std::ranges::find(lines, ""), lines.end());
         return true;
     }
 
     [[nodiscard]] bool AddCommentOf(Range block) {
         const auto line = file_.FindKeyInBlock(block, "Comment:=");
         TextLines comment;
-        return !line || (ReadComment(*line, comment) && AddStatement(comment));
+        return !line || (ReadComment({*line, block.end}, comment) && AddStatement(comment));
     }
 
     [[nodiscard]] bool AddStatement(const TextLines& lines) {
