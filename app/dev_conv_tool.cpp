@@ -28,8 +28,8 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
     relay_->setMaxLength(kMaxAddressLength);
     QLabel* source = NewLabel(context.Caption("変換元 SYSMAC Cシリーズ リレー番号(&S)："));
     source->setBuddy(relay_);
-    QPushButton* convert = NewButton("convert", context.Caption("変換(&C)"));
-    QPushButton* close = NewButton("close", context.Caption("閉じる"));
+    QPushButton* convert = NewButton("convert", context.Caption("変換(&C)"), this, &CDevConvTool::OnConvert);
+    QPushButton* close = NewButton("close", context.Caption("閉じる"), this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -43,18 +43,14 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
     convert->setDefault(true);
 
     connect(relay_, &QLineEdit::textChanged, this, &CDevConvTool::OnChangeRelayEdit);
-    connect(convert, &QPushButton::clicked, this, &CDevConvTool::OnConvert);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CDevConvTool::OnConvert() {
     relay_->setText(relay_->text().toUpper());
     const bool is_bit = relay_->text().contains('.');
     const auto target = Translate(ToCp932(relay_->text()), is_bit);
-    if (!target) {
-        return ShowMessage(this, context_, context_.Text(TextId::LookupFailed), QMessageBox::Critical,
-                           TextId::ErrorCaption);
-    }
+    const Texts& texts = context_.texts;
+    if (!target) return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});
     if (target->code > M) return results_.front()->setText(DeviceText(target->code, target->number, is_bit));
     // An I/O or work channel is offered as all three that it can be.
     for (const TargetAreaCode code : {X, Y, M}) {
@@ -68,8 +64,9 @@ void CDevConvTool::OnChangeRelayEdit() {
 
 AddressTranslator::Translated CDevConvTool::Translate(std::string_view address, bool is_bit) const {
     const AddressTranslator translator(context_.global, channels_);
-    if (context_.global.IsCsCj())
+    if (context_.global.IsCsCj()) {
         return is_bit ? translator.ConvertBitCJ(address) : translator.ConvertChannelCJ(address);
+    }
     return is_bit ? translator.ConvertBitC(address) : translator.ConvertChannelC(address);
 }
 

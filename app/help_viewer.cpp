@@ -1,6 +1,5 @@
 #include "app/help_viewer.h"
 
-#include <QBoxLayout>
 #include <QFileInfo>
 
 #include "app/widgets.h"
@@ -38,31 +37,24 @@ HelpViewer::HelpViewer(const AppContext& context) : QDialog(nullptr, Qt::Window)
     constexpr int kPageMargin = 14;
     constexpr qreal kFontPoints = 10.5;
     setWindowTitle(context.Caption("プログラムコンバータ ヘルプ"));
-    resize(kFirstSize);
+    resize(kFirstSize.boundedTo(FreeSize(*this)));
     QFont page_font = font();
     page_font.setPointSizeF(kFontPoints);
     browser_->setFont(page_font);
     browser_->setPalette(QPalette(Qt::white));  // The pages' colours are made for white.
     browser_->document()->setDocumentMargin(kPageMargin);
 
-    QPushButton* back = NewButton("back", context.Caption("戻る(&B)"));
-    QPushButton* forward = NewButton("forward", context.Caption("進む(&F)"));
-    QPushButton* close = NewButton("close", context.Caption("閉じる"));
-    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* back = NewButton("back", context.Caption("戻る(&B)"), browser_, &QTextBrowser::backward);
+    QPushButton* forward = NewButton("forward", context.Caption("進む(&F)"), browser_, &QTextBrowser::forward);
+    QPushButton* close = NewButton("close", context.Caption("閉じる"), this, &QDialog::reject);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     for (QPushButton* button : {back, forward, close}) button->setAutoDefault(false);
 
     auto* column = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
     column->addWidget(browser_);
-    column->addLayout(buttons);
-    buttons->addWidget(back);
-    buttons->addWidget(forward);
-    buttons->addStretch();
-    buttons->addWidget(close);
+    AddRow(*column, {back, forward, kStretch, close});
+    Centre(*this);
 }
 
 bool HelpViewer::Open(std::string_view page) {

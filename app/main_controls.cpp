@@ -1,8 +1,5 @@
 #include "app/main_controls.h"
 
-#include <QBoxLayout>
-#include <QGroupBox>
-
 #include "app/widgets.h"
 
 namespace zelvor {
@@ -10,19 +7,6 @@ namespace {
 
 constexpr int kReadingLines = 8;
 constexpr int kConversionLines = 15;
-constexpr QWidget* kStretch = nullptr;
-
-void AddRow(QVBoxLayout& column, std::initializer_list<QWidget*> widgets) {
-    auto* row = new QHBoxLayout;
-    column.addLayout(row);
-    for (QWidget* widget : widgets) widget == kStretch ? row->addStretch() : row->addWidget(widget);
-}
-
-QVBoxLayout& AddGroup(QVBoxLayout& column, const QString& title) {
-    auto* group = new QGroupBox(title);
-    column.addWidget(group);
-    return *new QVBoxLayout(group);
-}
 
 }  // namespace
 
@@ -50,7 +34,6 @@ MainControls::MainControls(QDialog& dialog, const AppContext& context)
     QLabel* target_label = label("変換先 PCタイプ(&Q)：");
     target_label->setBuddy(target);
 
-    // The Tab key follows the order in which they are added.
     QVBoxLayout& column = *new QVBoxLayout(&dialog);
     column.setSizeConstraint(QLayout::SetFixedSize);
     column.addWidget(banner);
@@ -63,6 +46,18 @@ MainControls::MainControls(QDialog& dialog, const AppContext& context)
     status.addWidget(conversion_status);
     AddRow(status, {kStretch, save_status, load_status});
     AddRow(column, {label("VOLK-PZ8B4M              Version 20B"), kStretch, help, exit});
+}
+
+void MainControls::FitInto(QDialog& dialog, int height) const {
+    dialog.adjustSize();
+    const int excess = dialog.height() - height;
+    if (excess <= 0) return;
+    const int reading_share = excess * kReadingLines / (kReadingLines + kConversionLines);
+    reading_status->Shorten(reading_share);
+    conversion_status->Shorten(excess - reading_share);
+    // A hidden group would pass its new size on only when it is shown.
+    for (const StatusView* list : {reading_status, conversion_status}) list->parentWidget()->layout()->activate();
+    dialog.adjustSize();
 }
 
 }  // namespace zelvor

@@ -13,6 +13,9 @@ namespace zelvor {
 struct MainControls {
     MainControls(QDialog& dialog, const AppContext& context);
 
+    // Gives the dialog its size. Where that would be higher than `height`, the two lists show fewer lines.
+    void FitInto(QDialog& dialog, int height) const;
+
     QPushButton* browse;
     QLineEdit* source_path;
     QLineEdit* source_model;

@@ -21,10 +21,10 @@ void Widen(QMessageBox& box) {
     }
 }
 
-}  // namespace
-
-int RunMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& caption,
-                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
+// Gives the button that was pressed.
+int RunMessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
+                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                  QMessageBox::StandardButton default_button = QMessageBox::Ok) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
@@ -35,22 +35,31 @@ int RunMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, 
     return pressed;
 }
 
-void ShowMessage(QWidget* parent, const AppContext& context, const QString& text, QMessageBox::Icon icon,
-                 TextId caption) {
-    RunMessageBox(parent, text, icon, context.Text(caption));
+QMessageBox::Icon ToQt(MessageIcon icon) {
+    if (icon == MessageIcon::None) return QMessageBox::NoIcon;
+    return icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
 }
 
-bool AskYesNo(QWidget* parent, const AppContext& context, const QString& text, QMessageBox::Icon icon, TextId caption,
+}  // namespace
+
+void ShowMessage(QWidget* parent, const AppContext& context, const Message& message) {
+    const QString caption = message.caption.empty() ? context.Text(TextId::AppTitle) : ToQString(message.caption);
+    RunMessageBox(parent, ToQString(message.text), caption, ToQt(message.icon));
+}
+
+void ShowMessage(QWidget* parent, const AppContext& context, const QString& text, QMessageBox::Icon icon) {
+    RunMessageBox(parent, text, context.Text(TextId::AppTitle), icon);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
               QMessageBox::StandardButton default_button) {
-    return RunMessageBox(parent, text, icon, context.Text(caption), QMessageBox::Yes | QMessageBox::No,
-                         default_button) == QMessageBox::Yes;
+    return RunMessageBox(parent, text, caption, icon, QMessageBox::Yes | QMessageBox::No, default_button) ==
+           QMessageBox::Yes;
 }
 
 bool AskRetry(QWidget* parent, const AppContext& context, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, context.Text(TextId::AppTitle), text,
-                    QMessageBox::Retry | QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Retry;
+    return RunMessageBox(parent, text, context.Text(TextId::AppTitle), QMessageBox::Warning,
+                         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 
 }  // namespace zelvor

@@ -1,23 +1,20 @@
+// Message boxes. Their texts are never taken for markup.
 #pragma once
 
 #include <QMessageBox>
 
 #include "app/app_context.h"
+#include "workflow/user_interface.h"
 
 namespace zelvor {
 
-// Gives the button that was pressed. The text is never taken for markup.
-int RunMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& caption,
-                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                  QMessageBox::StandardButton default_button = QMessageBox::Ok);
+void ShowMessage(QWidget* parent, const AppContext& context, const Message& message);
 
-// The caption is the application's title unless another is given.
-void ShowMessage(QWidget* parent, const AppContext& context, const QString& text,
-                 QMessageBox::Icon icon = QMessageBox::Warning, TextId caption = TextId::AppTitle);
+// With the application's title as its caption.
+void ShowMessage(QWidget* parent, const AppContext& context, const QString& text, QMessageBox::Icon icon);
 
 // True for Yes. Esc is No.
-[[nodiscard]] bool AskYesNo(QWidget* parent, const AppContext& context, const QString& text,
-                            QMessageBox::Icon icon = QMessageBox::Question, TextId caption = TextId::AppTitle,
+[[nodiscard]] bool AskYesNo(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
                             QMessageBox::StandardButton default_button = QMessageBox::Yes);
 
 // A warning with Retry and Cancel. True for Retry.

@@ -9,34 +9,42 @@
 namespace zelvor {
 namespace {
 
-// QResource trusts every offset in a bundle, so the file is read here. Numbers are big-endian.
-//
-//     header   "qres", version, offsets of the nodes, the contents and the names: 4 bytes each
-//     node     name offset (4), flags (2); a folder: child count (4), first child (4); a file: locale (4),
-//              content offset (4); from version 2 on a time (8)
-//     name     length (2), hash (4), UTF-16
-//     content  length (4), bytes
+// QResource trusts every offset in a bundle, so the file is read here.
 class RccReader {
 public:
     explicit RccReader(std::string_view image) : image_(image) {}
 
     [[nodiscard]] QHash<QString, QByteArray> Files() const {
         if (!image_.starts_with("qres")) return {};
-        const uint64_t node_size = Number(4, 4) >= 2 ? 22 : 14;
+        const uint64_t node_size = kNodeSize + (Read(kVersion) >= kFirstVersionWithTimes ? kTimeSize : 0);
         QHash<QString, QByteArray> files;
         // A folder's children follow it, so one pass meets every node.
         for (uint64_t index = 0, count = 1; index < std::min(count, kMaxNodes); ++index) {
-            const uint64_t node = Number(8, 4) + index * node_size;
-            const uint64_t flags = Number(node + 4, 2);
-            if (flags == kFolder) count += Number(node + 6, 4);
-            if (flags == kPlainFile) files.insert(Name(Number(node, 4)), Content(Number(node + 10, 4)));
+            const uint64_t node = Read(kNodes) + index * node_size;
+            const uint64_t flags = Read(kFlags, node);
+            if (flags == kFolder) count += Read(kChildCount, node);
+            if (flags == kPlainFile) files.insert(NameOf(node), ContentOf(node));
         }
         return files;
     }
 
 private:
-    static constexpr uint64_t kPlainFile = 0;
-    static constexpr uint64_t kFolder = 2;
+    // A big-endian number in a record.
+    struct Field {
+        uint64_t offset;
+        uint64_t size;
+    };
+
+    // The header: the version, and where the three areas begin.
+    static constexpr Field kVersion{4, 4}, kNodes{8, 4}, kContents{12, 4}, kNames{16, 4};
+    // A node. Its name and a file's content are offsets in their areas.
+    static constexpr Field kName{0, 4}, kFlags{4, 2}, kChildCount{6, 4}, kContent{10, 4};
+    static constexpr uint64_t kNodeSize = 14, kTimeSize = 8, kFirstVersionWithTimes = 2;
+    static constexpr uint64_t kPlainFile = 0, kFolder = 2;
+    // A name, in UTF-16; a content, whose bytes follow its length.
+    static constexpr Field kNameLength{0, 2}, kFirstCharacter{6, 2};
+    static constexpr Field kContentLength{0, 4};
+
     static constexpr uint64_t kMaxNodes = 256;
 
     // Empty unless all of them lie in the file.
@@ -44,24 +52,25 @@ private:
         return offset + size <= image_.size() ? image_.substr(offset, size) : std::string_view();
     }
 
-    [[nodiscard]] uint64_t Number(uint64_t offset, uint64_t size) const {
+    [[nodiscard]] uint64_t Read(Field field, uint64_t record = 0) const {
         uint64_t number = 0;
-        for (const char byte : Bytes(offset, size)) number = number << 8 | static_cast<uint8_t>(byte);
+        for (const char byte : Bytes(record + field.offset, field.size))
+            number = number << 8 | static_cast<uint8_t>(byte);
         return number;
     }
 
-    [[nodiscard]] QString Name(uint64_t offset) const {
-        const uint64_t start = Number(16, 4) + offset;
+    [[nodiscard]] QString NameOf(uint64_t node) const {
+        const uint64_t record = Read(kNames) + Read(kName, node);
         QString name;
-        for (uint64_t i = 0, length = Number(start, 2); i < length; ++i) {
-            name += QChar(static_cast<char16_t>(Number(start + 6 + 2 * i, 2)));
+        for (uint64_t i = 0, length = Read(kNameLength, record); i < length; ++i) {
+            name += QChar(static_cast<char16_t>(Read(kFirstCharacter, record + i * kFirstCharacter.size)));
         }
         return name;
     }
 
-    [[nodiscard]] QByteArray Content(uint64_t offset) const {
-        const uint64_t start = Number(12, 4) + offset;
-        return QByteArrayView(Bytes(start + 4, Number(start, 4))).toByteArray();
+    [[nodiscard]] QByteArray ContentOf(uint64_t node) const {
+        const uint64_t record = Read(kContents) + Read(kContent, node);
+        return QByteArrayView(Bytes(record + kContentLength.size, Read(kContentLength, record))).toByteArray();
     }
 
     std::string_view image_;

@@ -1,9 +1,7 @@
 #include "app/small_windows.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QScreen>
 #include <QTimer>
 #include <chrono>
 
@@ -15,6 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kGap = 14;
+constexpr auto kSplashTime = 2s;
 
 // Gives the dialog its caption, and a column that decides its size.
 QVBoxLayout& NewColumn(QDialog& dialog, const QString& caption) {
@@ -24,12 +23,6 @@ QVBoxLayout& NewColumn(QDialog& dialog, const QString& caption) {
     column->setContentsMargins(kGap, kGap, kGap, kGap);
     column->setSpacing(kGap);
     return *column;
-}
-
-QPushButton* NewClosingButton(QDialog& dialog, const char* name, const QString& caption, QDialog::DialogCode result) {
-    QPushButton* button = NewButton(name, caption);
-    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, result] { dialog.done(result); });
-    return button;
 }
 
 QLabel* NewRedLabel(const QString& text) {
@@ -66,23 +59,19 @@ CAboutDlg::CAboutDlg(const AppContext& context, QWidget* parent) : QDialog(paren
     column.addWidget(icon, 0, Qt::AlignCenter);
     column.addWidget(product);
     column.addWidget(NewLabel(context.Caption("Copyright (C) The Zelvor project")), 0, Qt::AlignCenter);
-    column.addWidget(NewClosingButton(*this, "ok", context.Caption("OK"), Accepted), 0, Qt::AlignCenter);
+    column.addWidget(NewButton("ok", context.Caption("OK"), this, &QDialog::accept), 0, Qt::AlignCenter);
 }
 
 CMsgDlg::CMsgDlg(const AppContext& context, QWidget* parent) : QDialog(parent) {
     QVBoxLayout& column = NewSavedNotice(*this, context);
     column.addWidget(NewLabel(context.Caption("変換ステータスエリアの内容も保存しますか？")));
-    auto* buttons = new QHBoxLayout;
-    column.addLayout(buttons);
-    buttons->addStretch();
-    buttons->addWidget(NewClosingButton(*this, "yes", context.Caption("はい(&Y)"), Accepted));
-    buttons->addWidget(NewClosingButton(*this, "no", context.Caption("いいえ(&N)"), Rejected));
-    buttons->addStretch();
+    AddRow(column, {kStretch, NewButton("yes", context.Caption("はい(&Y)"), this, &QDialog::accept),
+                    NewButton("no", context.Caption("いいえ(&N)"), this, &QDialog::reject), kStretch});
 }
 
 CMsgDlgOK::CMsgDlgOK(const AppContext& context, QWidget* parent) : QDialog(parent) {
     NewSavedNotice(*this, context)
-        .addWidget(NewClosingButton(*this, "close", context.Caption("閉じる"), Rejected), 0, Qt::AlignCenter);
+        .addWidget(NewButton("close", context.Caption("閉じる"), this, &QDialog::reject), 0, Qt::AlignCenter);
 }
 
 CProgressDlg::CProgressDlg(const AppContext& context, QWidget* parent)
@@ -111,13 +100,13 @@ void CProgressDlg::Show(const Progress& progress) {
 CSplashWnd::CSplashWnd(const AppContext& context) : QLabel(nullptr, Qt::SplashScreen) {
     setPixmap(context.Picture(PictureId::Splash));
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    Centre(*this);
 }
 
 void CSplashWnd::ShowSplashScreen() {
     show();
     QEventLoop wait;
-    QTimer::singleShot(2s, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    QTimer::singleShot(kSplashTime, Qt::PreciseTimer, &wait, &QEventLoop::quit);
     wait.exec();
     hide();
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFontPixels = 12;
 constexpr int kLineHeight = 15;
+constexpr int kFewestLines = 3;
 constexpr int kSpareWidth = 8;
 
 QFont ListFont(const AppContext& context) {
@@ -76,6 +77,8 @@ StatusView::StatusView(const AppContext& context, const char* name, int visible_
     model_ = new Model(*this);
     setModel(model_);
 }
+
+void StatusView::Shorten(int pixels) { setFixedHeight(std::max(height() - pixels, kFewestLines * kLineHeight)); }
 
 void StatusView::Add(std::string_view line) { model_->Add(line); }
 

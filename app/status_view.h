@@ -13,6 +13,9 @@ class StatusView : public QListView {
 public:
     StatusView(const AppContext& context, const char* name, int visible_lines);
 
+    // Takes this many pixels off its height, as far as a few lines stay in view.
+    void Shorten(int pixels);
+
     void Add(std::string_view line);
     void Clear();
     // Empty when none is selected.

@@ -1,6 +1,15 @@
 #include "app/widgets.h"
 
+#include <QGroupBox>
+#include <QScreen>
+
 namespace zelvor {
+namespace {
+
+// The window manager adds about this, but tells so only when the window is shown.
+constexpr QSize kWindowFrame(8, 32);
+
+}  // namespace
 
 QLabel* NewLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -23,6 +32,25 @@ QPushButton* NewButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     return button;
+}
+
+void AddRow(QVBoxLayout& column, std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    column.addLayout(row);
+    for (QWidget* widget : widgets) widget == kStretch ? row->addStretch() : row->addWidget(widget);
+}
+
+QVBoxLayout& AddGroup(QVBoxLayout& column, const QString& title) {
+    auto* group = new QGroupBox(title);
+    column.addWidget(group);
+    return *new QVBoxLayout(group);
+}
+
+QSize FreeSize(const QWidget& window) { return window.screen()->availableSize() - kWindowFrame; }
+
+void Centre(QWidget& window) {
+    const QSize spare = (FreeSize(window) - window.size()).expandedTo({0, 0});
+    window.move(window.screen()->availableGeometry().topLeft() + QPoint(spare.width(), spare.height()) / 2);
 }
 
 void BringToFront(QWidget& window) {

@@ -12,6 +12,7 @@
 #include "app/parameters/param_dialog.h"
 #include "app/save/csv_save_dlg.h"
 #include "app/save/tarn_proj_save_dlg.h"
+#include "app/widgets.h"
 
 namespace zelvor {
 namespace {
@@ -23,11 +24,6 @@ constexpr std::size_t kMaxToolTipBytes = 79;
 
 // It becomes a file's name, and a resource bundle can replace it.
 QString ProfileName(const AppContext& context) { return context.Text(TextId::AppTitle).replace('/', '_'); }
-
-QMessageBox::Icon ToQt(MessageIcon icon) {
-    if (icon == MessageIcon::None) return QMessageBox::NoIcon;
-    return icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-}
 
 // Modal for the main dialog only, so that the help can be read beside it.
 void RunBesideHelp(QDialog&& dialog) {
@@ -54,6 +50,7 @@ CZelvorDlg::CZelvorDlg(const AppContext& context, CCtoJConv& engine)
     context.global.Params = context.global.DefaultParams();
     ConnectCommands();
     StateChanged();
+    controls_.FitInto(*this, FreeSize(*this).height());
     RestorePosition();
 }
 
@@ -82,16 +79,16 @@ void CZelvorDlg::ConnectCommands() {
 }
 
 void CZelvorDlg::RestorePosition() {
-    adjustSize();
     const QPoint corner(profile_.value(kLeftKey).toInt(), profile_.value(kTopKey).toInt());
     const bool is_stored = corner.x() > 0 || corner.y() > 0;
     const bool is_on_a_screen = QGuiApplication::screenAt(corner + rect().center());
-    move(is_stored && is_on_a_screen ? corner : screen()->availableGeometry().center() - rect().center());
+    if (is_stored && is_on_a_screen) return move(corner);
+    Centre(*this);
 }
 
 void CZelvorDlg::reject() {
-    if (!AskYesNo(this, context_, context_.Text(TextId::ConfirmExit), QMessageBox::Question, TextId::MessageCaption,
-                  QMessageBox::No)) {
+    if (!AskYesNo(this, context_.Text(TextId::ConfirmExit), context_.Text(TextId::MessageCaption),
+                  QMessageBox::Question, QMessageBox::No)) {
         return;
     }
     const QPoint corner = isMinimized() ? QPoint() : pos();
@@ -122,7 +119,8 @@ void CZelvorDlg::OnSelchangeTargetType() {
     const QString chosen = controls_.target->currentText();
     if (chosen == current) return;
     if (workflow_.State().can_save_project) {
-        if (!AskYesNo(this, context_, context_.Text(TextId::ConfirmTargetChange), QMessageBox::Warning)) {
+        if (!AskYesNo(this, context_.Text(TextId::ConfirmTargetChange), context_.Text(TextId::AppTitle),
+                      QMessageBox::Warning)) {
             return controls_.target->setCurrentText(current);
         }
         workflow_.DiscardConversion();
@@ -141,7 +139,8 @@ void CZelvorDlg::OnRelayDeviceTool() { RunBesideHelp(CDevConvTool(context_, this
 
 void CZelvorDlg::OpenHelp(std::string_view page) {
     if (help_.Open(page)) return;
-    zelvor::ShowMessage(this, context_, context_.Caption("HTML HELP(Zelvor.chm)を開くことができません。"));
+    zelvor::ShowMessage(this, context_, context_.Caption("HTML HELP(Zelvor.chm)を開くことができません。"),
+                        QMessageBox::Warning);
 }
 
 StatusView& CZelvorDlg::ViewOf(StatusArea area) const {
@@ -161,14 +160,10 @@ void CZelvorDlg::StateChanged() {
     controls_.save_status->setEnabled(state.can_save_status);
 }
 
-void CZelvorDlg::ShowMessage(const Message& message) {
-    const QString caption = message.caption.empty() ? context_.Text(TextId::AppTitle) : ToQString(message.caption);
-    RunMessageBox(this, ToQString(message.text), ToQt(message.icon), caption);
-}
+void CZelvorDlg::ShowMessage(const Message& message) { zelvor::ShowMessage(this, context_, message); }
 
 bool CZelvorDlg::Ask(std::string_view question, std::string_view caption) {
-    return RunMessageBox(this, ToQString(question), QMessageBox::Question, ToQString(caption),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return AskYesNo(this, ToQString(question), ToQString(caption), QMessageBox::Question);
 }
 
 bool CZelvorDlg::AskSaveStatus() { return CMsgDlg(context_, this).exec() == Accepted; }

@@ -89,7 +89,7 @@ ExitCode Convert(const Options& options) {
     if (!workflow.State().can_convert) return kNotSaved;
     if (!options.params.empty()) {
         if (const auto error = LoadParameterFile(files, on_drive(options.params), global, texts)) {
-            Print(*error);
+            Print(error->text);
             return kNotSaved;
         }
     }

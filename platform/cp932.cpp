@@ -79,7 +79,7 @@ Tables BuildTables() {
             add(first, 1);
             continue;
         }
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) add(first << 8 | trail, 2);
+        for (unsigned trail = kFirstTrailByte; trail <= kLastTrailByte; ++trail) add(first << 8 | trail, 2);
     }
     for (const auto& [missing, present] : kLookAlikes) tables.from_unicode[missing] = tables.from_unicode[present];
     return tables;

@@ -15,16 +15,22 @@ namespace zelvor::cp932 {
 [[nodiscard]] std::u16string ToUtf16(std::string_view text);
 void AppendUtf16Le(std::string_view text, std::string& out);  // as the bytes of a file
 
+// None of these can be a trail byte.
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
 [[nodiscard]] constexpr bool IsLeadByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+inline constexpr unsigned kFirstTrailByte = 0x40;
+inline constexpr unsigned kLastTrailByte = 0xFC;
+
 // The length, 1 or 2, of the character that begins at `pos`. A lead byte without a valid trail byte counts as one.
 [[nodiscard]] constexpr std::size_t CharLength(std::string_view text, std::size_t pos) {
     if (pos + 1 >= text.size() || !IsLeadByte(text[pos])) return 1;
     const auto trail = static_cast<unsigned char>(text[pos + 1]);
-    return trail >= 0x40 && trail <= 0xFC && trail != 0x7F ? 2 : 1;
+    return trail >= kFirstTrailByte && trail <= kLastTrailByte && trail != 0x7F ? 2 : 1;
 }
 
 // Whether the byte at `pos` is the second half of a character.

@@ -86,7 +86,7 @@ std::optional<fs::path> DriveMap::ToHost(std::string_view path) const {
     const bool on_no_drive = path.starts_with(kHostRoot);
     std::optional<fs::path> host_path = on_no_drive ? fs::path("/") : Root(DriveLetter(path));
     if (!host_path) return std::nullopt;
-    for (const std::string_view name : SplitPath(path.substr(on_no_drive ? kHostRoot.size() : 2))) {
+    for (const std::string_view name : SplitPath(path.substr(on_no_drive ? kHostRoot.size() : kDriveLength))) {
         if (name == "." || name == ".." || name.find('/') != name.npos || name.find('\0') != name.npos) {
             return std::nullopt;
         }
@@ -102,7 +102,7 @@ std::string DriveMap::FromHost(const fs::path& host_path) const {
     for (const auto& [letter, root] : roots_) {
         if (!IsWithin(full, root) || root.native().size() <= nearest.native().size()) continue;
         nearest = root;
-        path = {letter, ':', '\\'};
+        path = RootOf(letter);
     }
     for (const fs::path& name : full.lexically_relative(nearest.empty() ? "/" : nearest)) {
         if (name != ".") path = JoinPath(path, NameFromHost(name.native()));

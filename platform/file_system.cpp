@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RootOf(char letter) { return {letter, ':', '\\'}; }
-
 // Walks from `root` along the names of `path`. Empty when a name is impossible.
 std::string Walk(std::string root, std::string_view path) {
     std::vector<std::string_view> names;
@@ -124,12 +122,12 @@ std::string FileSystem::FullPath(std::string_view path) const {
 
     char letter = DriveLetter(path);
     if (letter) {
-        path.remove_prefix(2);
+        path.remove_prefix(kDriveLength);
     } else {
         letter = DriveLetter(current_folder_);
     }
     if (path.starts_with('\\')) return Walk(RootOf(letter), path);
-    return Walk(RootOf(letter), JoinPath(FolderOnDrive(letter).substr(2), path));
+    return Walk(RootOf(letter), JoinPath(FolderOnDrive(letter).substr(kDriveLength), path));
 }
 
 std::string FileSystem::FolderOnDrive(char letter) const {

@@ -5,12 +5,15 @@
 namespace zelvor::platform {
 
 std::optional<LocalTime> CurrentLocalTime() {
-    constexpr int kFirstYear = 1900;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (!localtime_r(&now, &local)) return std::nullopt;
-    return LocalTime{
-        kFirstYear + local.tm_year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    return LocalTime{LocalTime::kFirstYear + local.tm_year,
+                     local.tm_mon + 1,
+                     local.tm_mday,
+                     local.tm_hour,
+                     local.tm_min,
+                     local.tm_sec};
 }
 
 }  // namespace zelvor::platform

@@ -5,6 +5,8 @@
 namespace zelvor::platform {
 
 struct LocalTime {
+    static constexpr int kFirstYear = 1900;  // from which the C library counts
+
     int year = 0;   // four digits
     int month = 0;  // 1 to 12
     int day = 0;

@@ -52,6 +52,11 @@ std::string_view FileName(std::string_view path) {
     return backslash == path.npos ? path : path.substr(backslash + 1);
 }
 
+std::string FileStem(std::string_view path) {
+    const std::string_view name = FileName(path);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> names;
     while (!path.empty()) {
@@ -63,7 +68,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 
 char DriveLetter(std::string_view path) {
-    const char letter = path.size() >= 2 && path[1] == ':' ? ToUpper(path[0]) : '\0';
+    const char letter = path.size() >= kDriveLength && path[1] == ':' ? ToUpper(path[0]) : '\0';
     return letter >= 'A' && letter <= 'Z' ? letter : '\0';
 }
 

@@ -1,17 +1,26 @@
 // Drive paths as text: "C:\WORK\line1.cxt", in code page 932. Nothing here touches a disk.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelvor::platform {
 
+inline constexpr std::size_t kDriveLength = 2;  // "C:"
+inline constexpr std::size_t kRootLength = 3;   // and a backslash
+
+[[nodiscard]] inline std::string RootOf(char letter) { return {letter, ':', '\\'}; }
+
 // `folder`, a backslash unless it ends with one, and `name`.
 [[nodiscard]] std::string JoinPath(std::string_view folder, std::string_view name);
 
 // The text after the last backslash; all of it when there is none.
 [[nodiscard]] std::string_view FileName(std::string_view path);
+
+// The same without its extension: "C:\WORK\line3.cxt" gives "line3".
+[[nodiscard]] std::string FileStem(std::string_view path);
 
 // The texts between the backslashes, without the empty ones.
 [[nodiscard]] std::vector<std::string_view> SplitPath(std::string_view path);

@@ -33,10 +33,9 @@ struct FileRequest {
     Mode mode = Mode::Open;
     std::string title;  // empty: the dialog's own
     std::string filter_name;
-    std::string pattern;            // "*.CXT", without regard to case
-    std::string folder;             // empty: the current one
-    std::string name;               // suggested
-    std::string default_extension;  // ".LOG", for a name typed without one
+    std::string pattern;  // "*.CXT", in either case; a name saved without an extension gets this one
+    std::string folder;   // empty: the one visited last
+    std::string name;     // suggested
 };
 
 // The fields of the two save dialogs. The files go into `folder`\`name`; the CSV export has no title.

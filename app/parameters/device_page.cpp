@@ -34,7 +34,7 @@ bool DevicePage::ValidateOnLeave() {
     });
 }
 
-QLineEdit* DevicePage::NewField(Substitute which, const char* name) {
+QLineEdit* DevicePage::NewDeviceField(Substitute which, const char* name) {
     constexpr int kBitDeviceLength = 5;   // M8191
     constexpr int kWordDeviceLength = 6;  // D12256
     const bool words = which == Substitute::SetValues || which == Substitute::TemporaryWords;
@@ -48,7 +48,7 @@ QLineEdit* DevicePage::NewField(Substitute which, const char* name) {
 }
 
 void DevicePage::AddDefaultRelaysNote() {
-    auto* note = new QLabel(context_.Caption(
+    auto* note = NewLabel(context_.Caption(
         "CS/CJシリーズから変換する場合、代替リレーとしてデフォルトで指定されているデバイス(M5000～M5010)が"
         "プログラム内で使用されている可能性があります。\n"
         "この場合は未使用のデバイスエリアに変更してから、プログラム変換を実行してください。"));
@@ -100,7 +100,7 @@ void DevicePage::Report(const SubstituteRefusal& refusal) {
         QLineEdit* edit = std::ranges::find(fields_, refusal.culprit, &Field::which)->edit;
         edit->setFocus();
         edit->selectAll();
-        ShowMessage(this, context_, ToQString(refusal.message), QMessageBox::Critical);
+        ShowMessage(this, context_, Message{refusal.message});
         reporting_ = false;
     });
 }

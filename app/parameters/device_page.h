@@ -21,7 +21,7 @@ protected:
     explicit DevicePage(const Setup& setup);
 
     // For the caller to place. Fields are checked in the order in which they were made.
-    [[nodiscard]] QLineEdit* NewField(Substitute which, const char* name);
+    [[nodiscard]] QLineEdit* NewDeviceField(Substitute which, const char* name);
     // Warns that a CS/CJ program may itself use the default relays.
     void AddDefaultRelaysNote();
     void AddDefaultButton(const char* name, SubstituteEditor::Refusal (SubstituteEditor::*restore)());

@@ -1,22 +1,22 @@
 #include "app/parameters/error_page.h"
 
-#include <QGroupBox>
 #include <QRadioButton>
 
 namespace zelvor {
 
 CParamErrTab::CParamErrTab(const Setup& setup) : DevicePage(setup) {
-    AddGroup("接点部が変換エラーとなったリレーの代替デバイス")
-        ->addWidget(NewField(Substitute::ErrorContact, "error_contact"));
+    const auto add_group = [this](const char* title) { return &AddGroup(*rows_, context_.Caption(title)); };
+    add_group("接点部が変換エラーとなったリレーの代替デバイス")
+        ->addWidget(NewDeviceField(Substitute::ErrorContact, "error_contact"));
 
-    QLayout* modes = AddGroup("命令部が変換エラーとなった命令をどのように処理するか");
+    QLayout* modes = add_group("命令部が変換エラーとなった命令をどのように処理するか");
     QAbstractButton* pstop = AddMode(modes, "pstop", ErrorMode::Pstop);
     pstop->setText(context_.Caption("PSTOP命令に変換する(&M)"));
     pstop->setEnabled(!context_.global.IsSmallCpu());
     out_ = AddMode(modes, "out", ErrorMode::Out);
     connect(modes_, &QButtonGroup::idClicked, this, [this](int id) { params_.error_mode = ErrorMode(id); });
 
-    QLayout* options = AddGroup("高機能I/Oユニットリレーがあったとき");
+    QLayout* options = add_group("高機能I/Oユニットリレーがあったとき");
     add_statement_ = AddOption(options, "add_statement", "ステートメントを付加する(&T)", params_.add_statement);
     add_stop_ = AddOption(options, "add_stop", "STOP命令を付加する(&P)", params_.add_stop);
 
@@ -35,12 +35,6 @@ void CParamErrTab::UpdateControls() {
 
 void CParamErrTab::UpdateDependentTexts() {
     out_->setText(context_.Format(TextId::ConvertToOutChoice, editor_.Text(Substitute::ErrorContact)));
-}
-
-QLayout* CParamErrTab::AddGroup(const char* title) {
-    auto* group = new QGroupBox(context_.Caption(title));
-    rows_->addWidget(group);
-    return new QVBoxLayout(group);
 }
 
 QAbstractButton* CParamErrTab::AddMode(QLayout* group, const char* name, ErrorMode mode) {

@@ -17,7 +17,6 @@ public:
 
 private:
     void UpdateDependentTexts() override;
-    [[nodiscard]] QLayout* AddGroup(const char* title);
     QAbstractButton* AddMode(QLayout* group, const char* name, ErrorMode mode);
     [[nodiscard]] QCheckBox* AddOption(QLayout* group, const char* name, const char* caption, bool& option);
 

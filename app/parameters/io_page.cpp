@@ -1,6 +1,5 @@
 #include "app/parameters/io_page.h"
 
-#include <QLabel>
 #include <QShortcut>
 
 #include "workflow/parameters/io_slots.h"
@@ -33,15 +32,16 @@ void CParamIOC200HTab::UpdateControls() {
     for (int rack = 0; const auto& [name, slot_labels] : racks) {
         QTreeWidgetItem* item = Child(root_, rack++, rack_icon);
         item->setText(0, ToQString(name));
-        for (int slot = 0; const auto& label : slot_labels)
+        for (int slot = 0; const auto& label : slot_labels) {
             Child(item, slot++, slot_icon)->setText(0, ToQString(label));
+        }
     }
 }
 
 CParamIOTab::CParamIOTab(const Setup& setup, const IoTable::PerSlot<uint8_t>& unit_codes_as_read)
     : CParamIOC200HTab(setup) {
-    rows_->addWidget(new QLabel(context_.Caption("ダブルクリックにより，高機能I/Oユニットの設定・解除が可能。")));
-    rows_->addWidget(new QLabel(context_.Caption("(キーボードではスペースキー)")));
+    rows_->addWidget(NewLabel(context_.Caption("ダブルクリックにより，高機能I/Oユニットの設定・解除が可能。")));
+    rows_->addWidget(NewLabel(context_.Caption("(キーボードではスペースキー)")));
     AddDefaultButton("restore_units", [this, unit_codes_as_read] { params_.io.unit_codes = unit_codes_as_read; });
 
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CParamIOTab::Toggle);

@@ -1,13 +1,12 @@
 #include "app/parameters/param_dialog.h"
 
-#include <QBoxLayout>
-#include <QTabBar>
-
 #include "app/file_dialog.h"
 #include "app/message_box.h"
 #include "app/parameters/error_page.h"
 #include "app/parameters/io_page.h"
 #include "app/parameters/substitute_page.h"
+#include "app/widgets.h"
+#include "platform/path.h"
 #include "workflow/parameters/parameter_file.h"
 
 namespace zelvor {
@@ -24,31 +23,20 @@ CParamDlg::CParamDlg(QWidget* parent, const AppContext& context, const IoTable::
     : QDialog(parent),
       context_(context),
       params_(context.global.Params),
-      file_name_(DefaultParameterFileName(source_path)) {
+      file_name_(platform::FileStem(source_path) + ".omp") {
     setWindowTitle(context.Caption("変換パラメータ設定"));
 
-    auto* buttons = new QHBoxLayout;
-    const auto add_button = [&](const char* name, const char* caption, auto handler) {
-        auto* button = new QPushButton(context.Caption(caption), this);
-        button->setObjectName(name);
-        connect(button, &QPushButton::clicked, this, handler);
-        buttons->addWidget(button);
-        return button;
-    };
-    add_button("save", "保存(&S)", &CParamDlg::OnSave);
-    add_button("load", "読出(&L)", &CParamDlg::OnLoad);
-    buttons->addStretch();
-    add_button("ok", "OK", &CParamDlg::accept)->setDefault(true);
-    const QPushButton* cancel = add_button("cancel", "ｷｬﾝｾﾙ", &CParamDlg::reject);
-
-    tabs_ = new QTabWidget(this);
+    QPushButton* ok = NewButton("ok", context.Caption("OK"), this, &QDialog::accept);
+    QPushButton* cancel = NewButton("cancel", context.Caption("ｷｬﾝｾﾙ"), this, &QDialog::reject);
     tabs_->setObjectName("tabs");
     AddPages({context, params_, cancel}, unit_codes_as_read);
     connect(tabs_, &QTabWidget::currentChanged, this, &CParamDlg::OnSelchangeTab);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(buttons);
+    QVBoxLayout& column = *new QVBoxLayout(this);
+    column.addWidget(tabs_);
+    AddRow(column, {NewButton("save", context.Caption("保存(&S)"), this, &CParamDlg::OnSave),
+                    NewButton("load", context.Caption("読出(&L)"), this, &CParamDlg::OnLoad), kStretch, ok, cancel});
+    ok->setDefault(true);
     tabs_->setFocus();
 }
 
@@ -89,7 +77,7 @@ void CParamDlg::OnSave() {
     const auto path = ChooseFileToSave(this, context_, options);
     if (!path) return;
     if (const auto failure = SaveParameterFile(context_.files, *path, context_.global, context_.texts)) {
-        ShowMessage(this, context_, ToQString(*failure), QMessageBox::Critical);
+        ShowMessage(this, context_, *failure);
     }
 }
 
@@ -101,7 +89,7 @@ void CParamDlg::OnLoad() {
     const auto path = ChooseFileToOpen(this, context_, options);
     if (!path) return;
     if (const auto failure = LoadParameterFile(context_.files, *path, context_.global, context_.texts)) {
-        return ShowMessage(this, context_, ToQString(*failure), QMessageBox::Critical);
+        return ShowMessage(this, context_, *failure);
     }
     params_ = context_.global.Params;
     for (int tab = 0; tab < tabs_->count(); ++tab) Page(tab).UpdateControls();

@@ -30,7 +30,7 @@ private:
     AppContext context_;
     ConversionParameters params_;
     std::string file_name_;
-    QTabWidget* tabs_ = nullptr;
+    QTabWidget* tabs_ = new QTabWidget(this);
     int shown_tab_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/app_context.h"
+#include "app/widgets.h"
 
 namespace zelvor {
 
@@ -32,13 +33,11 @@ protected:
 
     // At the lower right, as the last control. The page is updated after `restore`.
     QPushButton* AddDefaultButton(const char* name, const std::function<void()>& restore) {
-        auto* button = new QPushButton(context_.Caption("デフォルトに戻す(&D)"));
-        button->setObjectName(name);
-        rows_->addWidget(button, 0, Qt::AlignRight);
-        connect(button, &QPushButton::clicked, this, [this, restore] {
+        QPushButton* button = NewButton(name, context_.Caption("デフォルトに戻す(&D)"), this, [this, restore] {
             restore();
             UpdateControls();
         });
+        rows_->addWidget(button, 0, Qt::AlignRight);
         return button;
     }
 

@@ -65,22 +65,22 @@ void CParamOtherTab::UpdateDependentTexts() {
 }
 
 void CParamOtherTab::AddFlags(std::span<const char* const> names) {
-    AddRow(names.front(), NewField(Substitute::Flags, "flags"));
+    AddDeviceRow(names.front(), NewDeviceField(Substitute::Flags, "flags"));
     for (int offset = 1; offset < std::ssize(names); ++offset) {
-        AddRow(names[offset], NewFollower(Substitute::Flags, offset, "flag_" + QString::number(offset)));
+        AddDeviceRow(names[offset], NewFollower(Substitute::Flags, offset, "flag_" + QString::number(offset)));
     }
 }
 
 void CParamOtherTab::AddRange(const char* caption, Substitute which, const char* name) {
-    AddRow(caption, NewField(which, name));
+    AddDeviceRow(caption, NewDeviceField(which, name));
     const int row = grid_->rowCount() - 1;
-    grid_->addWidget(new QLabel(context_.Caption("～")), row, kTilde);
+    grid_->addWidget(NewLabel(context_.Caption("～")), row, kTilde);
     grid_->addWidget(NewFollower(which, kLast, QString("last_of_") + name), row, kLastDevice);
 }
 
-void CParamOtherTab::AddRow(const char* caption, QWidget* device) {
+void CParamOtherTab::AddDeviceRow(const char* caption, QWidget* device) {
     const int row = grid_->rowCount();
-    auto* label = new QLabel(context_.Caption(caption));
+    auto* label = NewLabel(context_.Caption(caption));
     label->setBuddy(device);
     grid_->addWidget(label, row, kCaption);
     grid_->addWidget(device, row, kFirstDevice);

@@ -29,7 +29,7 @@ private:
     void UpdateDependentTexts() override;
     void AddFlags(std::span<const char* const> names);
     void AddRange(const char* caption, Substitute which, const char* name);
-    void AddRow(const char* caption, QWidget* device);
+    void AddDeviceRow(const char* caption, QWidget* device);
     [[nodiscard]] QLabel* NewFollower(Substitute which, int offset, const QString& name);
 
     QGridLayout* grid_ = new QGridLayout;

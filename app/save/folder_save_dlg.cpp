@@ -1,13 +1,11 @@
 #include "app/save/folder_save_dlg.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QValidator>
 #include <utility>
 
 #include "app/message_box.h"
+#include "app/widgets.h"
 #include "platform/path.h"
 #include "workflow/folders/path_checks.h"
 
@@ -15,6 +13,7 @@ namespace zelvor {
 namespace {
 
 constexpr std::size_t kMaxPathFieldLength = 154;
+constexpr int kDriveBoxCharacters = 10;
 constexpr QSize kInitialSize(700, 400);
 
 // Unlike QLineEdit's own limit it counts bytes, and it never cuts a text that the program puts into the field.
@@ -34,18 +33,17 @@ private:
 
 FolderSaveDlg::FolderSaveDlg(const AppContext& context, SaveTarget target, const QString& name_label, QWidget* parent)
     : QDialog(parent), context_(context), target_(std::move(target)), drive_letters_(context.files.DriveLetters()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons_);
-    layout->addWidget(list_, 1);
-    layout->addLayout(fields_);
+    column_->addLayout(buttons_);
+    column_->addWidget(list_, 1);
+    column_->addLayout(fields_);
 
     drives_->setObjectName("drives");
     drives_->setEditable(true);
     drives_->setInsertPolicy(QComboBox::NoInsert);
-    drives_->setMinimumContentsLength(10);
+    drives_->setMinimumContentsLength(kDriveBoxCharacters);
     for (const char letter : drive_letters_) drives_->addItem(QString("[-%1-]").arg(letter).toLower());
     connect(drives_, &QComboBox::currentIndexChanged, this, &FolderSaveDlg::OnSelchangeDrive);
-    buttons_->addWidget(new QLabel(context.Caption("ﾌﾟﾛｼﾞｪｸﾄのﾄﾞﾗｲﾌﾞ")));
+    buttons_->addWidget(NewLabel(context.Caption("ﾌﾟﾛｼﾞｪｸﾄのﾄﾞﾗｲﾌﾞ")));
     buttons_->addWidget(drives_);
     buttons_->addStretch();
 
@@ -82,18 +80,9 @@ QLineEdit* FolderSaveDlg::AddField(const QString& name, const QString& label, st
 }
 
 void FolderSaveDlg::Start() {
-    auto* closing = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(closing);
-    closing->addStretch();
-    const auto add = [&](const QString& name, const QString& caption, void (QDialog::*action)()) {
-        auto* button = new QPushButton(context_.Caption(caption));
-        button->setObjectName(name);
-        connect(button, &QPushButton::clicked, this, action);
-        closing->addWidget(button);
-        return button;
-    };
-    add("save", "保存", &QDialog::accept)->setDefault(true);
-    add("cancel", "ｷｬﾝｾﾙ", &QDialog::reject);
+    QPushButton* save = NewButton("save", context_.Caption("保存"), this, &QDialog::accept);
+    AddRow(*column_, {kStretch, save, NewButton("cancel", context_.Caption("ｷｬﾝｾﾙ"), this, &QDialog::reject)});
+    save->setDefault(true);
 
     // Tab goes from top to bottom, whichever class added a control.
     QWidget* previous = drives_;
@@ -107,7 +96,7 @@ void FolderSaveDlg::Start() {
     ShowCurrentFolder();
     name_->setFocus();
     name_->selectAll();
-    resize(kInitialSize);
+    resize(kInitialSize.boundedTo(FreeSize(*this)));
 }
 
 void FolderSaveDlg::accept() {
@@ -141,7 +130,8 @@ bool FolderSaveDlg::Refuse(TextId message, QMessageBox::Icon icon) {
 }
 
 bool FolderSaveDlg::Confirm(TextId question, QMessageBox::StandardButton default_button) {
-    return AskYesNo(this, context_, context_.Text(question), QMessageBox::Warning, TextId::AppTitle, default_button);
+    return AskYesNo(this, context_.Text(question), context_.Text(TextId::AppTitle), QMessageBox::Warning,
+                    default_button);
 }
 
 void FolderSaveDlg::OnSelchangeDrive(int index) {
@@ -151,9 +141,8 @@ void FolderSaveDlg::OnSelchangeDrive(int index) {
 }
 
 bool FolderSaveDlg::EnterDrive(char letter) {
-    const std::string drive{letter, ':'};
-    if (context_.files.SetCurrentFolder(drive)) return true;
-    while (!context_.files.SetCurrentFolder(drive + '\\')) {
+    if (context_.files.SetCurrentFolder(std::string{letter, ':'})) return true;
+    while (!context_.files.SetCurrentFolder(platform::RootOf(letter))) {
         if (!AskRetry(this, context_, context_.Text(TextId::DriveNotReady))) return false;
     }
     return true;

@@ -2,10 +2,10 @@
 // The browsing position is the file system's current folder.
 #pragma once
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
@@ -65,6 +65,7 @@ private:
 
     std::string drive_letters_;  // in the order of the drive box
     QComboBox* drives_ = new QComboBox;
+    QVBoxLayout* column_ = new QVBoxLayout(this);
     QHBoxLayout* buttons_ = new QHBoxLayout;
     QFormLayout* fields_ = new QFormLayout;
     QLineEdit* path_ = nullptr;

@@ -11,7 +11,8 @@
 namespace zelvor {
 namespace {
 
-constexpr std::size_t kRootLength = 3;
+using platform::kRootLength;
+
 constexpr std::size_t kMaxLabelLength = 999;
 
 platform::Volume VolumeOfRoot(std::string_view root) {

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <climits>
 #include <filesystem>
 
 #include "app/save/csv_save_dlg.h"
@@ -226,6 +227,22 @@ private slots:
         scene.Click("save");
         QVERIFY(scene.Accepted());
         QCOMPARE(scene.app.drive.Files(), std::vector<std::string>{"WORK/note.txt"});
+    }
+
+    void SaysSoWhenTheOldProjectCannotBeEmptied() {
+        ProjectScene scene;
+        // Not even root can list a folder whose path is longer than the host allows.
+        const fs::path top = scene.app.drive / "WORK/Old/deep", next = scene.app.drive / "next";
+        fs::create_directory(top);
+        for (int length = 0; length < PATH_MAX; length += NAME_MAX) {
+            fs::create_directory(next);
+            fs::rename(top, next / std::string(NAME_MAX, 'a'));
+            fs::rename(next, top);
+        }
+        scene.user.WillAnswer(QMessageBox::Yes);
+        scene.Save("C:\\WORK", "Old");
+        QVERIFY(scene.Said({TextId::AskReplaceProject, TextId::CreateProjectFailed}) && scene.dialog.isVisible());
+        QCOMPARE(scene.user.last_icon, QMessageBox::NoIcon);
     }
 
     void ARefusalKeepsTheDialogOpenAndTheDiskAsItWas() {

@@ -83,6 +83,15 @@ class ZelvorDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void FitsALowScreen() {
+        MainWindow window;
+        for (const int height : {600, 480}) {
+            QDialog dialog;
+            MainControls(dialog, window.app.context).FitInto(dialog, height);
+            QCOMPARE(dialog.height(), height);
+        }
+    }
+
     void ReadingAndConvertingEnableTheCommands() {
         MainWindow window;
         QCOMPARE(window.State(), "");

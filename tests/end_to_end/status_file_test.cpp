@@ -27,9 +27,9 @@ TEST_F(StatusFile, ReadsBackAsItWasSaved) {
     user.remembered_folder = "C:\\WORK";
     user.chosen_files = {kStatus};
     workflow.OnSaveStatus();
-    EXPECT_THAT(user.file_requests, ElementsAre(FieldsAre(FileRequest::Mode::Save, texts[TextId::SaveStatusTitle],
-                                                          texts[TextId::StatusFileFilter], "*.LOG", "C:\\WORK",
-                                                          "lifter_cj1m.log", ".LOG")));
+    EXPECT_THAT(user.file_requests,
+                ElementsAre(FieldsAre(FileRequest::Mode::Save, texts[TextId::SaveStatusTitle],
+                                      texts[TextId::StatusFileFilter], "*.LOG", "C:\\WORK", "lifter_cj1m.log")));
 
     Convert("mixer_c200hx.cxt");
     workflow.DiscardConversion();

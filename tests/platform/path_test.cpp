@@ -37,5 +37,10 @@ TEST(Path, EveryHostNameHasASpellingOfItsOwn) {
     }
 }
 
+TEST(Path, AStemLacksTheFolderAndTheLastExtension) {
+    EXPECT_EQ(FileStem(cp932::FromUtf8("C:\\a.b\\表3.1.CXT")), cp932::FromUtf8("表3.1"));
+    EXPECT_EQ(FileStem("C:\\a.b\\line3"), "line3");
+}
+
 }  // namespace
 }  // namespace zelvor::platform

@@ -191,7 +191,11 @@ TEST(ParameterFile, ARefusedFileChangesNothing) {
         {with(725, 10), TextId::InvalidParamFile},       // ... in a slave rack
     };
     const test::TempDrive drive;
-    const auto load = [&] { return LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts); };
+    const auto load = [&] {
+        return LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts)
+            .value_or(Message{})
+            .text;
+    };
     EXPECT_EQ(load(), setting.texts[TextId::FileNotFound]);
     for (const auto& row : cases) {
         drive.Write("a.omp", row.first);
@@ -199,7 +203,7 @@ TEST(ParameterFile, ARefusedFileChangesNothing) {
         EXPECT_EQ(setting.params, before);
     }
     drive.Write("a.omp", image);
-    EXPECT_EQ(load(), std::nullopt);
+    EXPECT_EQ(load(), "");
     EXPECT_EQ(setting.params, other);
 }
 
@@ -207,13 +211,8 @@ TEST(ParameterFile, AFailedSaveNamesTheCauseAndTheFile) {
     const Setting setting("C200H");
     const test::TempDrive drive;
     const test::FullDisk full(100);
-    EXPECT_EQ(SaveParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts),
+    EXPECT_EQ(SaveParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts).value().text,
               setting.texts[TextId::FileDiskFull] + "\nC:\\a.omp");
-}
-
-TEST(ParameterFile, IsNamedAfterTheSource) {
-    EXPECT_EQ(DefaultParameterFileName(cp932::FromUtf8("C:\\a.b\\表3.1.CXT")), cp932::FromUtf8("表3.1.omp"));
-    EXPECT_EQ(DefaultParameterFileName("line3"), "line3.omp");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/little_endian.h"
+
 namespace zelvor::clipboard_sample {
 namespace {
 
@@ -29,14 +31,8 @@ constexpr std::size_t kGapBeforeData = 9;
 class BlockWriter {
 public:
     void Byte(std::uint32_t value) { bytes_ += static_cast<char>(value); }
-    void Word(std::uint32_t value) {
-        Byte(value);
-        Byte(value >> 8);
-    }
-    void DoubleWord(std::uint32_t value) {
-        Word(value);
-        Word(value >> 16);
-    }
+    void Word(std::uint32_t value) { AppendLittleEndian(bytes_, value, 2); }
+    void DoubleWord(std::uint32_t value) { AppendLittleEndian(bytes_, value, 4); }
     void Bytes(std::string_view bytes) { bytes_ += bytes; }
     void Skip(std::size_t count) { SkipTo(bytes_.size() + count); }
     void SkipTo(std::size_t offset) { bytes_.resize(offset); }
@@ -47,6 +43,7 @@ private:
     std::string bytes_;
 };
 
+// The plain numbers here and below are the same in every block; only Ladrovik knows what they mean.
 void WriteHead(BlockWriter& out, const Layout& layout, std::uint16_t version_word) {
     out.Word(0);
     if (layout.has_version) out.Word(version_word);

@@ -9,9 +9,10 @@
 namespace zelvor {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+using cp932::kWhiteSpace;
+using platform::kDriveLength;
+
 constexpr std::string_view kForbidden = "\"*,/;<>?|";
-constexpr std::size_t kDriveLength = 2;  // "C:"
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(kWhiteSpace) == text.npos; }
 

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/path.h"
 #include "resources/texts.h"
 
 namespace zelvor {
 
 inline constexpr std::size_t kMaxTargetPathLength = 150;
-inline constexpr std::size_t kMaxTargetNameLength = 147;  // what is left of that behind "C:\"
+inline constexpr std::size_t kMaxTargetNameLength = kMaxTargetPathLength - platform::kRootLength;
 
 enum class PathKind { Folder, Name };
 enum class PathFinding { Acceptable, ForbiddenCharacter, DoubleBackslash, Blank, EndsWithPeriod };

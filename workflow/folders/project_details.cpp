@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/path.h"
 
 namespace zelvor {
@@ -59,7 +60,7 @@ std::optional<int> NumberValue(std::string_view line) {
     constexpr std::string_view kType = "TYPE_DWORD10";
     const std::size_t type = line.find(kType);
     if (type == line.npos) return std::nullopt;
-    line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t\n\v\f\r", type + kType.size())));
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(cp932::kWhiteSpace, type + kType.size())));
     if (line.starts_with('+')) line.remove_prefix(1);
     int number = 0;
     if (std::from_chars(line.data(), line.data() + line.size(), number).ec != std::errc()) return std::nullopt;
@@ -106,10 +107,9 @@ std::optional<LocalTime> ReadSaveTime(const platform::FileSystem& file_system, s
 }
 
 std::string FormatSaveTime(const LocalTime& time) {
-    constexpr int kFirstYear = 1900;
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-    if (time.year < kFirstYear || !within(time.month, 1, 12) || !within(time.day, 1, 31) || !within(time.hour, 0, 23) ||
-        !within(time.minute, 0, 59) || !within(time.second, 0, 59)) {
+    if (time.year < LocalTime::kFirstYear || !within(time.month, 1, 12) || !within(time.day, 1, 31) ||
+        !within(time.hour, 0, 23) || !within(time.minute, 0, 59) || !within(time.second, 0, 59)) {
         return {};
     }
     std::tm local{.tm_sec = time.second,
@@ -117,7 +117,7 @@ std::string FormatSaveTime(const LocalTime& time) {
                   .tm_hour = time.hour,
                   .tm_mday = time.day,
                   .tm_mon = time.month - 1,
-                  .tm_year = time.year - kFirstYear,
+                  .tm_year = time.year - LocalTime::kFirstYear,
                   .tm_isdst = -1};
     return std::mktime(&local) == -1 ? std::string() : fmt::format("{:%y/%m/%d %H:%M:%S}", local);
 }

@@ -6,13 +6,14 @@
 
 #include "platform/cp932.h"
 #include "platform/path.h"
+#include "workflow/project/file_header.h"
 
 namespace zelvor {
 namespace {
 
-using namespace std::string_view_literals;
 using platform::FileSystem;
 using platform::JoinPath;
+using platform::kRootLength;
 
 constexpr std::string_view kMarkerFile = "TarnDupFile";
 constexpr std::array kSubFolders{"Resource", R"(Resource\Others)", R"(Resource\POU)", R"(Resource\POU\Body)"};
@@ -20,16 +21,15 @@ constexpr std::array kSubFolders{"Resource", R"(Resource\Others)", R"(Resource\P
 }  // namespace
 
 bool IsProjectFolder(const FileSystem& file_system, std::string_view folder) {
-    // The first and the last bytes of the stretch of the file header that is examined.
-    constexpr std::size_t kExaminedLength = 38;
-    constexpr std::string_view kSignature = "\x40\x00\x22\x01"sv;
-    constexpr std::string_view kFileKind = "\x04\x02";
-    const std::string header = file_system.ReadFile(JoinPath(folder, "Project.inf"), kExaminedLength).bytes;
-    return header.size() == kExaminedLength && header.starts_with(kSignature) && header.ends_with(kFileKind);
+    // A header begins with the signature, a title and the format's version.
+    const std::string signature = Fields().U32(FileHeader::kSignature).Take();
+    const std::string version = Fields().U16(FileHeader::kFormatVersion).Take();
+    const std::size_t length = signature.size() + FileHeader::kTitleSize + version.size();
+    const std::string header = file_system.ReadFile(JoinPath(folder, "Project.inf"), length).bytes;
+    return header.size() == length && header.starts_with(signature) && header.ends_with(version);
 }
 
 bool IsInsideProject(const FileSystem& file_system, std::string_view folder) {
-    constexpr std::size_t kRootLength = 3;
     std::string parent = file_system.FullPath(folder);
     for (std::size_t end = 0; (end = cp932::FindLast(parent, '\\')) != parent.npos && end >= kRootLength;) {
         parent.resize(end);

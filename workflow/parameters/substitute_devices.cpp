@@ -92,11 +92,11 @@ SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_vi
 
     Params changed = params_;
     changed.*Info(which).setting = {*device, static_cast<int16_t>(*number)};
+    std::vector<Clash> clashes;
     for (const SubstituteInfo& other : kSubstitutes) {
-        if (other.which != which && Overlap(changed, which, other.which)) return {{which, texts_[other.overlapped]}};
+        if (other.which != which) clashes.push_back({which, other.which, other.overlapped});
     }
-    params_ = changed;
-    return std::nullopt;
+    return Adopt(changed, clashes);
 }
 
 SubstituteEditor::Refusal SubstituteEditor::RestoreErrorDefaults() {
@@ -107,15 +107,8 @@ SubstituteEditor::Refusal SubstituteEditor::RestoreErrorDefaults() {
     changed.add_statement = defaults.add_statement;
     changed.add_stop = defaults.add_stop;
     changed.delete_relays = defaults.delete_relays;
-
-    if (Overlap(changed, Substitute::ErrorContact, Substitute::Flags)) {
-        return {{Substitute::ErrorContact, texts_[TextId::DefaultErrorRelayOverlapsFlags]}};
-    }
-    if (Overlap(changed, Substitute::ErrorContact, Substitute::McContacts)) {
-        return {{Substitute::ErrorContact, texts_[TextId::DefaultErrorRelayOverlapsMc]}};
-    }
-    params_ = changed;
-    return std::nullopt;
+    return Adopt(changed, {{Substitute::ErrorContact, Substitute::Flags, TextId::DefaultErrorRelayOverlapsFlags},
+                           {Substitute::ErrorContact, Substitute::McContacts, TextId::DefaultErrorRelayOverlapsMc}});
 }
 
 SubstituteEditor::Refusal SubstituteEditor::RestoreSubstituteDefaults() {
@@ -126,12 +119,13 @@ SubstituteEditor::Refusal SubstituteEditor::RestoreSubstituteDefaults() {
     changed.set_values = defaults.set_values;
     changed.temporary_words = defaults.temporary_words;
     if (HasCsCjPage(global_)) changed.temporary_words.number = Params::kCsCjTemporaryWords;
+    return Adopt(changed, {{Substitute::Flags, Substitute::ErrorContact, TextId::DefaultFlagsOverlapErrorRelay},
+                           {Substitute::McContacts, Substitute::ErrorContact, TextId::DefaultMcOverlapsErrorRelay}});
+}
 
-    if (Overlap(changed, Substitute::Flags, Substitute::ErrorContact)) {
-        return {{Substitute::Flags, texts_[TextId::DefaultFlagsOverlapErrorRelay]}};
-    }
-    if (Overlap(changed, Substitute::McContacts, Substitute::ErrorContact)) {
-        return {{Substitute::McContacts, texts_[TextId::DefaultMcOverlapsErrorRelay]}};
+SubstituteEditor::Refusal SubstituteEditor::Adopt(const Params& changed, const std::vector<Clash>& clashes) {
+    for (const auto& [moved, other, message] : clashes) {
+        if (Overlap(changed, moved, other)) return {{moved, texts_[message]}};
     }
     params_ = changed;
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/global_data.h"
 #include "resources/texts.h"
@@ -46,6 +47,14 @@ public:
     [[nodiscard]] Refusal RestoreSubstituteDefaults();
 
 private:
+    struct Clash {
+        Substitute moved;
+        Substitute other;
+        TextId message;
+    };
+
+    // Takes `changed`, unless the two of a clash overlap in it.
+    [[nodiscard]] Refusal Adopt(const ConversionParameters& changed, const std::vector<Clash>& clashes);
     [[nodiscard]] int PointsThatMustExist(Substitute which) const;
     [[nodiscard]] bool Overlap(const ConversionParameters& params, Substitute a, Substitute b) const;
 

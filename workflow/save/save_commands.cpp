@@ -1,5 +1,4 @@
 // The commands that save a conversion, and the one that reads a status list back.
-#include "platform/cp932.h"
 #include "platform/path.h"
 #include "workflow/save/csv_export.h"
 #include "workflow/save/project_writer.h"
@@ -8,13 +7,6 @@
 
 namespace zelvor {
 namespace {
-
-// C:\WORK\line1.cxt  ->  line1
-std::string NameOfSource(std::string_view path) {
-    constexpr std::size_t kExtensionSize = 4;
-    const std::string_view name = platform::FileName(path);
-    return std::string(cp932::Cut(name, name.size() - std::min(name.size(), kExtensionSize)));
-}
 
 FileRequest StatusFileRequest(const Context& context, FileRequest::Mode mode, TextId title) {
     return {mode, context.texts[title], context.texts[TextId::StatusFileFilter], "*.LOG",
@@ -38,7 +30,7 @@ bool Workflow::SaveProject() {
 
 bool Workflow::SaveProjectFolder() {
     UserInterface& user = context_.user;
-    SaveTarget target{user.RememberedFolder(), NameOfSource(state_.source_path), state_.project_name};
+    SaveTarget target{user.RememberedFolder(), platform::FileStem(state_.source_path), state_.project_name};
     const bool chosen = user.ChooseProjectFolder(target);
     context_.global.ProjectTitle = target.title;
     if (!chosen || !WriteProjectFolder(context_, target, program_, source_->file.GetProgramName())) return false;
@@ -48,7 +40,7 @@ bool Workflow::SaveProjectFolder() {
 
 bool Workflow::SaveCsvFiles() {
     if (ConversionStatus().empty()) return false;
-    SaveTarget target{context_.user.RememberedFolder(), NameOfSource(state_.source_path)};
+    SaveTarget target{context_.user.RememberedFolder(), platform::FileStem(state_.source_path)};
     if (!context_.user.ChooseCsvFolder(target)) return false;
     if (const WaitCursor wait(context_.user); !WriteCsvFolder(context_, target, program_)) return false;
     ShowSaved(context_, TextId::CsvSaved, TextId::CsvCaption);
@@ -58,8 +50,7 @@ bool Workflow::SaveCsvFiles() {
 void Workflow::OnSaveStatus() {
     if (ConversionStatus().empty()) return;
     FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Save, TextId::SaveStatusTitle);
-    request.name = NameOfSource(state_.source_path) + ".log";
-    request.default_extension = ".LOG";
+    request.name = platform::FileStem(state_.source_path) + ".log";
     const auto path = context_.user.ChooseFile(request);
     if (path && WriteStatusFile(*path)) ShowSaved(context_, TextId::StatusSaved, TextId::StatusSavedCaption);
     context_.RestoreProgramDirectory();
