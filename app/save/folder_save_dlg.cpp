@@ -43,6 +43,8 @@ FolderSaveDlg::FolderSaveDlg(const AppContext& context, SaveTarget target, const
     drives_->setMinimumContentsLength(kDriveBoxCharacters);
     for (const char letter : drive_letters_) drives_->addItem(QString("[-%1-]").arg(letter).toLower());
     connect(drives_, &QComboBox::currentIndexChanged, this, &FolderSaveDlg::OnSelchangeDrive);
+    // A typed text that names no drive does not stay.
+    connect(drives_->lineEdit(), &QLineEdit::editingFinished, this, &FolderSaveDlg::SelectCurrentDrive);
     buttons_->addWidget(NewLabel(context.Caption("ﾌﾟﾛｼﾞｪｸﾄのﾄﾞﾗｲﾌﾞ")));
     buttons_->addWidget(drives_);
     buttons_->addStretch();

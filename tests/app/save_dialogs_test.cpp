@@ -144,6 +144,10 @@ private slots:
         ProjectScene scene;
         auto& drives = Find<QComboBox>(scene.dialog, "drives");
         drives.setFocus();
+        for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Tab}) scene.Press(key);
+        QCOMPARE(drives.currentText(), "[-c-]");
+
+        drives.setFocus();
         scene.Press(Qt::Key_Down);
         QCOMPARE(scene.Field("path").text(), "D:\\");
         QCOMPARE(scene.Column(), QStringList{"inner"});
