@@ -46,15 +46,11 @@ constexpr Unit kSpecialAreaUnits[] = {
 };
 // clang-format on
 
-constexpr int kC1000HMaxSlaveRacks = 4;
 constexpr int kC1000HFirstSystemChannel = 237;
 constexpr int kC200HFirstSystemChannel = 236;
 constexpr int kSeries2SystemChannelsEnd = 300;
-constexpr int kC200HSlaveRacks = 5;
 constexpr int kC200HFirstExtensionChannel = 30;
 constexpr int kC200HFirstSlaveChannel = 50;
-
-constexpr int FirstChannelOfSpecialUnit(int unit_number) { return 100 + 10 * unit_number; }
 
 const Unit* Find(Units units, uint8_t code) {
     const auto found = std::ranges::find(units, code, &Unit::code);

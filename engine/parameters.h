@@ -34,9 +34,15 @@ enum class UnitSize : uint8_t { None, Points16, Points32, Points64, Points96, Po
     return static_cast<uint8_t>(static_cast<int>(unit_class) << 4 | static_cast<int>(size));
 }
 
+inline constexpr uint8_t kInterruptUnit = UnitCode(UnitClass::Interrupt, UnitSize::Points16);
+
 inline constexpr int kSlotsPerRack = 10;
 inline constexpr int kC1000HSlotsPerRack = 8;
+inline constexpr int kC1000HMaxSlaveRacks = 4;  // of one master
 inline constexpr int kC200HRacks = 3;
+inline constexpr int kC200HSlaveRacks = 5;
+
+[[nodiscard]] constexpr int FirstChannelOfSpecialUnit(int unit_number) { return 100 + 10 * unit_number; }
 
 // Which unit sits where in the source controller.
 struct IoTable {
@@ -44,6 +50,7 @@ struct IoTable {
     static constexpr int kSlots = 12;
     static constexpr int kSlaveSlots = 16;
     static constexpr int kSpecialUnits = 10;
+    static constexpr int16_t kNoAddress = -1;
 
     template <typename T>
     using PerSlot = std::array<std::array<T, kSlots>, kRacks>;
@@ -51,7 +58,7 @@ struct IoTable {
     using PerSpecialUnit = std::array<uint8_t, kSpecialUnits>;
 
     PerSlot<uint8_t> unit_codes{};
-    PerSlot<int16_t> head_addresses{};  // first I/O number, in points; -1 for a remote master
+    PerSlot<int16_t> head_addresses{};  // first I/O number, in points; kNoAddress for a remote master
     PerSlot<uint8_t> unit_numbers{};    // of special units
     PerSlot<uint8_t> output_words{};    // a special unit's type byte
     PerSlot<uint8_t> input_words{};     // a special unit's kind byte

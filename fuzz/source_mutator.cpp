@@ -123,7 +123,7 @@ private:
         const auto lines = PickHereText("Data:=");
         if (lines.empty()) return ChangeAnything();
         std::string digits;
-        for (const uint8_t byte : WithChangedBytes(DecodeHexLines(lines, std::string::npos))) {
+        for (const uint8_t byte : WithChangedBytes(DecodeHexLines(lines))) {
             digits += fmt::format("{:02X} ", byte);
         }
         return Replace({lines.front().begin(), lines.back().end()}, digits);
@@ -157,7 +157,7 @@ private:
     std::span<const std::string_view> PickHereText(std::string_view key) {
         std::vector<std::span<const std::string_view>> texts;
         for (auto line = file_.FindKey(key); line; line = file_.FindKeyIn({*line + 1, file_.Lines().size()}, {key})) {
-            if (const auto lines = file_.DataLines(*line)) texts.push_back(*lines);
+            if (const auto text = file_.HereTextOf(*line)) texts.push_back(text->lines);
         }
         return texts.empty() ? std::span<const std::string_view>() : Pick(texts);
     }

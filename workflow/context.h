@@ -44,8 +44,8 @@ struct Context {
     void ShowFileError(platform::FileError cause) const { user.ShowMessage({GetFileErrorText(cause, texts)}); }
     // The same for a file that is installed with the program: when that is missing, the installation is damaged.
     void ShowInstalledFileError(platform::FileError cause) const {
-        using enum platform::FileError;
-        cause == FileNotFound ? ShowError(TextId::SystemFileDamaged) : ShowFileError(cause);
+        if (cause == platform::FileError::FileNotFound) return ShowError(TextId::SystemFileDamaged);
+        ShowFileError(cause);
     }
     // Shows the cause of a failed file operation.
     [[nodiscard]] bool Succeeded(platform::FileError outcome) const {

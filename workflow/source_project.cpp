@@ -1,7 +1,5 @@
 #include "workflow/source_project.h"
 
-#include <algorithm>
-
 #include "engine/writer.h"
 
 namespace zelvor {
@@ -9,8 +7,7 @@ namespace zelvor {
 ProgLine SplitInstruction(std::string_view line) {
     ProgLine fields;
     for (std::size_t field = 0; field <= SourceInstruction::kMaxOperands && !line.empty(); ++field) {
-        fields[field] = {line.begin(), std::ranges::find(line, ' ')};
-        line.remove_prefix(std::min(fields[field].size() + 1, line.size()));
+        fields[field] = TakeField(line, ' ');
     }
     return fields;
 }
@@ -18,8 +15,8 @@ ProgLine SplitInstruction(std::string_view line) {
 void CVariableList::Add(const VariableRecord& record) {
     records_.push_back(record);
     if (record.name.empty()) return;
-    const bool is_number = record.data_type == "NUMBER";
-    operands_.try_emplace(record.name, is_number ? numbers_.Keep("&" + std::string(record.address)) : record.address);
+    const auto operand = record.IsNumber() ? numbers_.Keep("&" + std::string(record.address)) : record.address;
+    operands_.try_emplace(record.name, operand);
 }
 
 std::optional<std::string_view> CVariableList::Lookup(std::string_view name) const {

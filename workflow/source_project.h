@@ -11,6 +11,7 @@
 
 #include "engine/instruction.h"
 #include "workflow/read/project_list.h"
+#include "workflow/text.h"
 
 namespace zelvor {
 
@@ -28,9 +29,6 @@ inline constexpr std::size_t kMaxProgramLines = 65'536;
 // Closes every section, and converts to nothing.
 inline constexpr std::string_view kSectionEnd = "NOP2";
 
-[[nodiscard]] constexpr bool IsOneOf(std::string_view text, const auto&... candidates) {
-    return ((text == candidates) || ...);
-}
 [[nodiscard]] constexpr bool IsInterlock(const ProgLine& line) { return IsOneOf(line[0], "IL(02)", "IL(002)"); }
 
 // The comment lines that stand before a program line.
@@ -57,6 +55,10 @@ struct VariableRecord {
     std::string_view address;
     std::string_view data_type;
     std::string_view comment;  // one line, without the quotes that wrapped it
+
+    [[nodiscard]] bool IsBit() const { return data_type == "BOOL"; }
+    // Its "address" is a value.
+    [[nodiscard]] bool IsNumber() const { return data_type == "NUMBER"; }
 };
 
 class CVariableList {
@@ -81,7 +83,6 @@ struct SourceProject {
     SourceLines program;  // the first of the file
     CStatementList statements;
     RungTable rungs;
-    bool has_further_programs = false;
 };
 
 }  // namespace zelvor

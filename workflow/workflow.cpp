@@ -71,8 +71,9 @@ void Workflow::OnConvert() {
 
     UserInterface& user = context_.user;
     const Texts& texts = context_.texts;
-    if (!*fits)
+    if (!*fits) {
         return user.ShowMessage({texts[TextId::ChooseLargerCpu], texts[TextId::ErrorCaption], MessageIcon::None});
+    }
     if (!user.Ask(texts[TextId::AskSaveResult], texts[TextId::SaveResultCaption])) return;
     if (SaveProject() && user.AskSaveStatus()) OnSaveStatus();
 }

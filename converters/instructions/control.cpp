@@ -139,8 +139,7 @@ Result ConvertSBS(Writer& w) {
 // With an interrupt input unit, a C1000H calls subroutines 0 to 31 for its inputs and 99 by the clock.
 bool MayServeInterrupt(const Writer& w, int subroutine) {
     const auto has_interrupt_unit = [](const auto& rack) {
-        return std::ranges::count(std::span(rack).first(kC1000HSlotsPerRack),
-                                  UnitCode(UnitClass::Interrupt, UnitSize::Points16));
+        return std::ranges::count(std::span(rack).first(kC1000HSlotsPerRack), kInterruptUnit);
     };
     return w.global().GetSourceGroup() == Group::C1000H && (subroutine <= 31 || subroutine == 99) &&
            std::ranges::any_of(w.params().io.unit_codes, has_interrupt_unit);

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "converters/instructions/instruction_set.h"
 #include "platform/cp932.h"
-#include "tests/support/scripted_user.h"
-#include "tests/support/temp_drive.h"
+#include "tests/support/workbench.h"
 #include "workflow/workflow.h"
 
 namespace zelvor::test {
@@ -27,8 +25,8 @@ inline constexpr auto kOutputFiles = std::to_array<std::string_view>({
     "status.log",
 });
 
-// The whole program but its window: a copy of the data files, a drive for the sources (D:) and one for the output (C:).
-class Installation : public testing::Test {
+// The whole program but its window, with a copy of the data files, and the examples on drive D:.
+class Installation : public testing::Test, protected Workbench {
 protected:
     Installation() {
         using enum std::filesystem::copy_options;
@@ -75,15 +73,6 @@ protected:
     const SaveTarget kCsv{"C:\\", "csv"};
     const std::string kStatus = "C:\\status.log";
 
-    TempFolder program_folder, sources, output;
-    platform::FileSystem files{
-        platform::DriveMap::Parse(fmt::format("C={};D={};P={}", output.Path().string(), sources.Path().string(),
-                                              program_folder.Path().string())),
-        program_folder.Path()};
-    Texts texts;
-    CGlobalData global;
-    CCtoJConv engine{global, texts, AllInstructions()};
-    ScriptedUser user{files};
     Workflow workflow{global, engine, texts, files, user};
 };
 

@@ -183,7 +183,7 @@ TEST_F(Saving, LongCsvTextsAndInvalidBytesComeOutWhole) {
         expected += fmt::format("\"{}表\uFFFD{}\uFFFD\"\r\n", row, '\0');
     }
     ASSERT_TRUE(files.CreateFolder("C:\\csv"));
-    ASSERT_TRUE(WriteCsvFolder({global, engine, texts, files, user}, kCsv, program));
+    ASSERT_TRUE(WriteCsvFolder(context, kCsv, program));
     EXPECT_TRUE(Utf16ToUtf8(output.Read("csv/Ladder.CSV")).ends_with("ノート\"\r\n" + expected));
     EXPECT_EQ(Utf16ToUtf8(output.Read("csv/GComment.CSV")),
               "\"（プロジェクト未設定）\"\r\n\"デバイス名\"\t\"コメント\"\r\n");

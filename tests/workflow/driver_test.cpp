@@ -178,7 +178,7 @@ TEST_F(Driver, OffersTheStatusFileOnlyAfterASave) {
     user.chosen_files = {"C:\\line1.log"};
     workflow.OnConvert();
     EXPECT_EQ(user.questions.back(), ScriptedUser::kSaveStatusQuestion);
-    EXPECT_THAT(drive.Read("line1.log"), HasSubstr("PCTYPE=1"));
+    EXPECT_THAT(output.Read("line1.log"), HasSubstr("PCTYPE=1"));
 
     // Another file, even one that is refused, takes the conversion away.
     EXPECT_FALSE(Browse("nothing"));

@@ -1,4 +1,3 @@
-#include "tests/support/workbench.h"
 #include "tests/workflow/program_text.h"
 #include "tests/workflow/workflow_fixture.h"
 #include "workflow/passes/working_program.h"
@@ -241,11 +240,11 @@ TEST_F(Browsing, ReadsTheFileAndResetsTheParameters) {
                             texts[TextId::AnalysisDone]));
     EXPECT_THAT(user.messages, ElementsAre(FieldsAre(texts[TextId::SourceRead], texts[TextId::MessageCaption],
                                                      MessageIcon::Information)));
-    EXPECT_THAT(workflow.State(), FieldsAre("C:\\line1.cxt", "CJ1M", "Plant", true, false, false, false,
+    EXPECT_THAT(workflow.State(), FieldsAre("D:\\line1.cxt", "CJ1M", "Plant", true, false, false, false,
                                             IoTable::PerSlot<uint8_t>{{{0x11, 0x21}}}));
     EXPECT_TRUE(global.Params.add_stop);
     EXPECT_EQ(global.Params.model_name, "CJ1M");
-    EXPECT_EQ(files.CurrentFolder(), "C:\\bin");
+    EXPECT_EQ(files.CurrentFolder(), "P:\\");
 
     workflow.OnBrowse();  // cancelled
     EXPECT_TRUE(workflow.State().can_convert);
@@ -279,6 +278,60 @@ TEST_F(Browsing, RefusesWhatCannotBeTrue) {
         EXPECT_THAT(user.messages, IsEmpty());
         EXPECT_FALSE(user.progress_is_open);
     }
+}
+
+// Exports hold much that we do not know, and it may use the keys that we do.
+TEST_F(Browsing, ReadsTheSameWhateverElseTheFileHolds) {
+    const std::string one = " Com:=\"one\";\r\n", rung = Rung("'|LD Start|OUT Lamp", one);
+    const std::string locals = Variables("LocalVariables", {"Lamp,1.00,BOOL,,lamp;"});
+    const std::string plain =
+        Cxt{.globals = {"Start,0.00,BOOL,,start;"},
+            .programs = {locals + Program({{{rung, Rung("'|LD P_On|OUT 1.01")}, " SecName:=\"Drive\";\r\n"},
+                                           {{Rung("END(001)")}}})}}
+            .Text();
+    const auto outcome = [this](const std::string& text) {
+        EXPECT_TRUE(Browse(text));
+        workflow.OnConvert();
+        const ConvertedProgram& program = workflow.Program();
+        return workflow.State().project_name + program.ladder_csv + program.global_comment_csv +
+               program.local_comment_csv;
+    };
+    const std::string expected = outcome(plain);
+    ASSERT_THAT(expected, testing::HasSubstr("\"Y010\"\t\"lamp\""));
+
+    const std::string foreign = Variables("LocalVariables", {"Lamp,H5.00,BOOL,,;"}) + Program({{{Rung("LD a|OUT b")}}});
+    const std::string attached = Block("Attached", " SC:=9;\r\n RC:=9;\r\n SL:=\"x\";\r\n" + HereText("Com", "END;\n"));
+    const std::string list = HereText("SL", "'\nLD Start\nOUT Lamp\n");
+    const auto ahead_of = [&](std::string_view key, const std::string& text) {
+        return Replaced(plain, key, text + std::string(key));
+    };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"a function block", ahead_of(" Programs:=", Block("Blocks", Block("Block[0]", foreign)))},
+        {"a task that names a program", ahead_of(" Programs:=", Block("Tasks", Block("Task[0]", " Program[0]:=1;\n")))},
+        {"a second controller", plain + Block("Resource[1]", Block("Programs", Block("Program[0]", foreign)))},
+        {"a block ahead of the section count", ahead_of(" SC:=2", attached)},
+        {"a block ahead of the rung count", ahead_of(" RC:=2", Block("Layout", attached))},
+        {"blocks in a rung", Replaced(plain, rung, Block("R[0]", attached + one + list + attached))},
+        {"the comment behind the list", Replaced(plain, rung, Block("R[0]", list + one))},
+        {"a rung one block deeper", Replaced(plain, rung, Block("Group", rung))},
+        {"a rung without a list", Replaced(plain, " RC:=2;\r\n", " RC:=3;\r\n" + Block("R[0]", one))},
+        {"the locals beside the program", Replaced(Replaced(plain, locals, ""), " Programs:=", locals + " Programs:=")},
+        {"a here-text as a name", Replaced(plain, " SecName:=\"Drive\";\r\n", HereText("SecName", "Drive"))},
+        {"a delimiter that closes the data's last line", Replaced(plain, "50\n", "50")},
+        {"a CJ2 without its further fields", Replaced(plain, "DEV:CJ1M", "DEV:CJ2M")},
+        {"a mark at the end of the file", plain.substr(0, plain.size() - 2) + '\x1A'},
+    };
+    for (const auto& [what, text] : cases) EXPECT_EQ(outcome(text), expected) << what;
+}
+
+TEST_F(Browsing, TakesNoProgramFromAFunctionBlockOrAnotherController) {
+    const std::string foreign = Variables("LocalVariables", {"a,H5.00,BOOL,,;"}) + Program({{{Rung("LD a|OUT a")}}});
+    const std::string second = Block("Resource[1]", Block("Programs", Block("Program[0]", foreign)));
+    ASSERT_TRUE(Browse(Replaced(Cxt{}.Text(), " Programs:=", Block("Block[0]", foreign) + " Programs:=") + second));
+    EXPECT_THAT(user.reading_status, Contains(texts[TextId::NoLocalVariables]));
+    EXPECT_THAT(user.reading_status, Contains(texts[TextId::OnlyFirstProgram]));
+    workflow.OnConvert();
+    EXPECT_THAT(workflow.Program().ladder_csv, IsEmpty());
 }
 
 TEST_F(Browsing, RefusesAFileCutAnywhere) {

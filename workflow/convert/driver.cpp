@@ -219,7 +219,7 @@ private:
 ConversionTotals ConvertLines(Context& context, const SourceProject& source, ConvertedProgram& program,
                               ProgressWindow& progress) {
     context.conversion_status.Add(context.texts[TextId::ConversionStarted]);
-    if (source.has_further_programs) context.conversion_status.Add(context.texts[TextId::OnlyFirstProgram]);
+    if (source.file.HasFurtherPrograms()) context.conversion_status.Add(context.texts[TextId::OnlyFirstProgram]);
     return Driver(context, source, program).Run(progress);
 }
 

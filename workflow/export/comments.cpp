@@ -8,13 +8,20 @@ namespace {
 
 constexpr int kDuplicateCommentWarning = 1025;
 
+void WriteCommentRow(std::string_view device, std::string_view comment, std::string& rows) {
+    rows.append("\"").append(device).append("\"\t\"");
+    CsvQuoteCopy(comment, rows);
+    rows.append("\"").append(kCrLf);
+}
+
 std::string ExportComments(Context& context, const CVariableList& variables, CommentSet set, CTarnProj& tables,
                            int& warnings) {
     const AddressTranslator translator(context.global, context.engine.Channels());
     std::string rows;
-    for (const auto& [name, address, data_type, comment] : variables.Records()) {
-        if (data_type == "NUMBER") continue;  // its "address" is a value, and would read as a channel
-        const bool is_bit = data_type == "BOOL";
+    for (const VariableRecord& variable : variables.Records()) {
+        if (variable.IsNumber()) continue;  // its value would read as a channel
+        const auto& [name, address, data_type, comment] = variable;
+        const bool is_bit = variable.IsBit();
         const auto target = is_bit ? translator.ConvertCommentBit(address) : translator.ConvertCommentChannel(address);
         if (!target) continue;
 
@@ -25,9 +32,7 @@ std::string ExportComments(Context& context, const CVariableList& variables, Com
             context.conversion_status.Add(context.texts.Format(TextId::WarnDuplicateComment, ++warnings,
                                                                kDuplicateCommentWarning, address, device_text));
         } else if (tables.SetComment(set, device, target->number, comment, name)) {
-            rows.append("\"").append(device_text).append("\"\t\"");
-            CsvQuoteCopy(comment, rows);
-            rows.append("\"\r\n");
+            WriteCommentRow(device_text, comment, rows);
         }
     }
     return rows;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/operand.h"
+#include "workflow/text.h"
 
 namespace zelvor {
 namespace {
@@ -14,12 +15,11 @@ struct AreaFormat {
 };
 constexpr char kFlagMark = '/';
 constexpr AreaFormat kTimerArea{CGlobalData::kTimerNumbers, kFlagMark};
-constexpr AreaFormat kDataArea{32'768, ','};
+constexpr AreaFormat kDataArea{CTarnProj::kRegisters, ','};
 
 std::string DecodeMemory(const CCXProjectList& file) {
     const auto key_line = file.FindKey3("PLC:=", "Memory:=", "Data:=");
-    const auto lines = key_line ? file.DataLines(*key_line) : std::nullopt;
-    return lines ? DecodeHexLines(*lines, std::string::npos) : "";
+    return key_line && file.Controller().Holds(*key_line) ? file.DataBytes(*key_line) : "";
 }
 
 // What follows the key in the first line that begins with it.
@@ -29,15 +29,6 @@ std::string_view FindArea(std::string_view memory, std::string_view key) {
         if (line.starts_with(key)) return line.substr(key.size());
     }
     return {};
-}
-
-// Takes the text up to `end`, and `end` too, off `text`. Nothing when it has no such end.
-std::optional<std::string_view> TakeField(std::string_view& text, char end) {
-    const std::size_t size = text.find(end);
-    if (size == std::string_view::npos) return std::nullopt;
-    const std::string_view field = text.substr(0, size);
-    text.remove_prefix(size + 1);
-    return field;
 }
 
 // Both pass over what is no digit. A number stops growing at `limit`, so that it cannot wrap onto another word.
@@ -61,14 +52,16 @@ uint16_t ReadValue(std::string_view text) {
 void ForEachWord(std::string_view entries, AreaFormat format, auto store) {
     constexpr int32_t kNoValue = -1;
     std::vector<int32_t> words(entries.empty() ? 0 : format.words, kNoValue);
-    while (auto numbers = TakeField(entries, ':')) {
-        const auto value = TakeField(entries, format.value_end);
-        if (!value) break;
+    while (!entries.empty()) {
+        std::string_view numbers = TakeField(entries, ':');
+        if (entries.find(format.value_end) == std::string_view::npos) break;
+        const uint16_t value = ReadValue(TakeField(entries, format.value_end));
         if (format.value_end == kFlagMark && !entries.empty()) entries.remove_prefix(1);
 
-        const int first = ReadNumber(TakeField(*numbers, '-').value_or(*numbers), format.words);
-        const int end = ReadNumber(*numbers, format.words - 1) + 1;
-        if (first < end) std::fill(words.begin() + first, words.begin() + end, ReadValue(*value));
+        const int first = ReadNumber(TakeField(numbers, '-'), format.words);
+        const int last = numbers.empty() ? first : ReadNumber(numbers, format.words);
+        const int end = std::min(last + 1, format.words);
+        if (first < end) std::fill(words.begin() + first, words.begin() + end, value);
     }
     for (int number = 0; number < std::ssize(words); ++number) {
         if (words[number] != kNoValue) store(number, static_cast<uint16_t>(words[number]));

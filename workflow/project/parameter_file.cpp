@@ -24,8 +24,8 @@ constexpr uint16_t kTerminator = 0xFFFF;
 
 enum class UnitType : uint8_t { Empty = 1, Input = 2, Output = 3, Special = 4, Cpu = 5, Mixed = 6 };
 
-constexpr uint8_t kInterruptUnit = UnitCode(UnitClass::Interrupt, UnitSize::Points16);
-constexpr uint16_t kNoAddress = 0xFFFF;
+constexpr int kC1000HSlots = IoTable::kRacks * kC1000HSlotsPerRack;
+constexpr int kC200HSlots = kC200HRacks * kSlotsPerRack;
 constexpr std::size_t kModelNameSize = 16;
 
 // How many of the source's slots and racks are carried over.
@@ -41,11 +41,11 @@ Layout LayoutOf(const CGlobalData& global) {
         int slots;
         int bases;
     };
-    constexpr Room kSmallest{16, 3}, kSmall{24, 5}, kFull{64, 8}, kC200H{30, 3};
+    constexpr Room kSmallest{16, 3}, kSmall{24, 5}, kFull{64, 8};
     const Room cpu = global.TargetCpu().name == "JA1S" ? kSmallest : global.IsSmallCpu() ? kSmall : kFull;
     const Group group = global.GetSourceGroup();
-    if (group == Group::C200H) return {group, 10, std::min(cpu.slots, kC200H.slots), kC200H.bases};
-    return {group, group == Group::C1000H ? 8 : 10, cpu.slots, cpu.bases};
+    if (group == Group::C200H) return {group, kSlotsPerRack, std::min(cpu.slots, kC200HSlots), kC200HRacks};
+    return {group, group == Group::C1000H ? kC1000HSlotsPerRack : kSlotsPerRack, cpu.slots, cpu.bases};
 }
 
 UnitType GetUnitType(uint8_t code, Group group) {
@@ -58,7 +58,7 @@ UnitType GetUnitType(uint8_t code, Group group) {
     case UnitClass::Output: return sized(UnitSize::Points64, UnitType::Output);
     case UnitClass::Mixed: return sized(UnitSize::Points64, UnitType::Mixed);
     case UnitClass::RemoteMaster: {
-        constexpr auto kMostSlaveRacks = static_cast<UnitSize>(4);
+        constexpr auto kMostSlaveRacks = static_cast<UnitSize>(kC1000HMaxSlaveRacks);
         return group == Group::C1000H ? sized(kMostSlaveRacks, UnitType::Empty) : UnitType::Special;
     }
     default: return UnitType::Special;
@@ -92,7 +92,7 @@ std::string BuildIoAssignBlock(const IoTable& io, const Layout& layout) {
         const uint8_t code = io.unit_codes[rack][slot];
         const int points = GetUnitPoints(code, layout.group);
         const bool has_address = layout.group == Group::C200H ? !io.fixed_address : points != 0;
-        const int address = has_address ? io.head_addresses[rack][slot] : kNoAddress;
+        const int address = has_address ? io.head_addresses[rack][slot] : IoTable::kNoAddress;
         write_entry(position, GetUnitType(code, layout.group), points, address);
     }
     return body.Take();
@@ -111,13 +111,15 @@ std::string BuildBaseBlock(const Layout& layout) {
 
 // Half a byte for each slot of the source, the low one first. Nothing when no slot holds an interrupt unit.
 std::optional<std::string> MarkInterruptSlots(const IoTable& io, const Layout& layout) {
-    constexpr int kSlots = 64, kMark = 0x8;
-    const int source_slots = layout.group == Group::C1000H ? kSlots : layout.group == Group::C200H ? 30 : 0;
+    constexpr int kMark = 0x8;
+    const int source_slots = layout.group == Group::C1000H  ? kC1000HSlots
+                             : layout.group == Group::C200H ? kC200HSlots
+                                                            : 0;
     std::optional<std::string> marks;
     for (int position = 0; position < source_slots; ++position) {
         const auto [rack, slot] = std::div(position, layout.slots_per_rack);
         if (io.unit_codes[rack][slot] != kInterruptUnit) continue;
-        if (!marks) marks.emplace(kSlots / 2, '\0');
+        if (!marks) marks.emplace(kC1000HSlots / 2, '\0');
         (*marks)[position / 2] |= static_cast<char>(kMark << position % 2 * kBitsPerDigit);
     }
     return marks;

@@ -7,6 +7,12 @@
 namespace zelvor {
 namespace {
 
+// The records of a table. They are the same for every target CPU.
+constexpr int kRelays = 8192;
+constexpr int kAnnunciators = 1024;
+constexpr int kTimers = 4096;
+constexpr int kSystemDevices = 1000;
+
 auto* FindTable(auto& tables, Device device) {
     const auto found = std::ranges::find(tables, device, &DeviceTable::GetDevice);
     return found == tables.end() ? nullptr : &*found;
@@ -34,14 +40,15 @@ CTarnProj::CommentTables CTarnProj::EmptyCommentTables() {
     const auto table = [](Device device, int capacity) {
         return DeviceTable(device, capacity, kLabelSize + kCommentSize, ' ');
     };
-    return {table(X, 8192), table(Y, 8192), table(M, 8192),  table(L, 8192),  table(F, 1024),  table(B, 8192),
-            table(T, 4096), table(C, 4096), table(D, 32768), table(SM, 1000), table(SD, 1000), table(R, 32768)};
+    return {table(X, kRelays),       table(Y, kRelays),         table(M, kRelays),         table(L, kRelays),
+            table(F, kAnnunciators), table(B, kRelays),         table(T, kTimers),         table(C, kTimers),
+            table(D, kRegisters),    table(SM, kSystemDevices), table(SD, kSystemDevices), table(R, kRegisters)};
 }
 
 CTarnProj::ValueTables CTarnProj::EmptyValueTables() {
     using enum Device;
     const auto table = [](Device device, int capacity) { return DeviceTable(device, capacity, sizeof(uint16_t), 0); };
-    return {table(T, 4096), table(C, 4096), table(D, 32768), table(R, 32768)};
+    return {table(T, kTimers), table(C, kTimers), table(D, kRegisters), table(R, kRegisters)};
 }
 
 bool CTarnProj::SetComment(CommentSet set, Device device, int number, std::string_view text, std::string_view label) {

@@ -45,6 +45,7 @@ class CTarnProj {
 public:
     static constexpr std::size_t kLabelSize = 8;
     static constexpr std::size_t kCommentSize = 32;
+    static constexpr int kRegisters = 32'768;  // in the tables of D and R
 
     // Both texts are cut to their fields. False for a device or a number that cannot have a comment.
     [[nodiscard]] bool SetComment(CommentSet set, Device device, int number, std::string_view text,

@@ -3,7 +3,7 @@
 
 #include "platform/cp932.h"
 #include "workflow/project/project_files.h"
-#include "workflow/read/project_list.h"
+#include "workflow/text.h"
 
 namespace zelvor {
 namespace {
@@ -24,7 +24,7 @@ std::string WriteProjectFile(std::string_view sample, const TargetModelInfo& cpu
         file += cp932::Cut(TakeLine(sample), kMaxProjectLineBytes);
         if (index == kCpuTypeLine) file += Quoted(cpu.name);
         if (index == kTitleLine) file += Quoted(title);
-        file += "\r\n";
+        file += kCrLf;
     }
     return file;
 }
@@ -51,7 +51,7 @@ std::string WriteSystemFile(std::string_view sample, const TargetModelInfo& cpu,
             line = line.substr(0, position);
             ending = value;
         }
-        file.append(line).append(ending).append("\r\n");
+        file.append(line).append(ending).append(kCrLf);
     }
     return file;
 }

@@ -14,8 +14,10 @@ struct Unit {
     int points = 0;
 };
 
-// Units whose byte also tells their number, and with it their place:  head = (byte - origin) * 32
+// Units whose byte also tells their number, and with it their place:  head = (byte - origin) * kPoints
 struct NumberedUnits {
+    static constexpr int kPoints = 32;
+
     uint8_t first;
     uint8_t last;
     uint8_t code;
@@ -61,20 +63,23 @@ constexpr Unit kCsOnlyUnits[] = {
 };
 // clang-format on
 
-constexpr std::size_t kMaxTableBytes = 6400;
-constexpr int kSlotsPerRack = 10;  // but for the C1000H
-constexpr int kC1000HSlots = 8;
-constexpr int kC200HRacks = 3;
 constexpr int kCjRacks = 4;
 constexpr uint8_t kDummy16 = UnitCode(UnitClass::Empty, UnitSize::Points16);
-constexpr uint8_t kInterruptUnit = UnitCode(UnitClass::Interrupt, UnitSize::Points16);
-constexpr int16_t kNoHeadAddress = -1;
 
 const Unit* FindUnit(uint8_t byte, std::span<const Unit> units, std::span<const Unit> more_units = {}) {
     for (const auto table : {units, more_units}) {
         if (const auto unit = std::ranges::find(table, byte, &Unit::byte); unit != table.end()) return &*unit;
     }
     return nullptr;
+}
+
+// Nothing for a byte that is no remote master.
+std::optional<int> SlaveRacksOfC1000HMaster(uint8_t byte) {
+    constexpr int kLoneMaster = 0x50, kMasterWithSlaves = 0x60, kBytesOfAKind = 8;
+    if (byte >= kLoneMaster && byte < kLoneMaster + kBytesOfAKind) return 0;
+    const int racks = (byte - kMasterWithSlaves) / kBytesOfAKind + 1;
+    if (byte >= kMasterWithSlaves && racks <= kC1000HMaxSlaveRacks) return racks;
+    return std::nullopt;
 }
 
 // Unit n of the C200H is 0x81 + 4n to 0x83 + 4n; all but the tenth may also have bit 6 set.
@@ -101,7 +106,7 @@ public:
 
     IoTableStatus Read() {
         switch (context_.global.GetSourceGroup()) {
-        case Group::C1000H: return ReadRacks(IoTable::kRacks, kC1000HSlots, 0, &IoTableReader::ReadC1000HSlot);
+        case Group::C1000H: return ReadRacks(IoTable::kRacks, kC1000HSlotsPerRack, 0, &IoTableReader::ReadC1000HSlot);
         case Group::C200H: return ReadRacks(kC200HRacks, kSlotsPerRack, kDummy16, &IoTableReader::ReadC200HSlot);
         case Group::CJ: return ReadRacks(kCjRacks, kSlotsPerRack, 0, &IoTableReader::ReadCsCjSlot);
         default: return ReadRacks(IoTable::kRacks, kSlotsPerRack, 0, &IoTableReader::ReadCsCjSlot);
@@ -151,17 +156,17 @@ private:
         const uint8_t byte = Byte(at.position);
         if (const Unit* unit = FindUnit(byte, kC1000HUnits)) return PlaceNext(at, *unit);
 
-        const bool is_lone_master = byte >= 0x50 && byte <= 0x57;
-        const int slave_racks = byte >= 0x60 && byte <= 0x7F ? (byte - 0x60) / 8 + 1 : 0;
-        if (!is_lone_master && !slave_racks) return;
-        Place(at, slave_racks ? UnitCode(UnitClass::RemoteMaster, UnitSize::None) + slave_racks : 0, kNoHeadAddress);
+        const auto slave_racks = SlaveRacksOfC1000HMaster(byte);
+        if (!slave_racks) return;
+        const uint8_t code = UnitCode(UnitClass::RemoteMaster, static_cast<UnitSize>(*slave_racks));
+        Place(at, *slave_racks > 0 ? code : 0, IoTable::kNoAddress);
         ReportRemoteMaster(at);
-        for (int count = 0; count < slave_racks; ++count) ReadC1000HSlaveRack(next_slave_rack_++);
+        for (int count = 0; count < *slave_racks; ++count) ReadC1000HSlaveRack(next_slave_rack_++);
     }
 
     void ReadC1000HSlaveRack(int rack) {
         if (rack >= IoTable::kRacks) return;
-        const int first = IoTable::kRacks * kC1000HSlots + rack * IoTable::kSlaveSlots;
+        const int first = IoTable::kRacks * kC1000HSlotsPerRack + rack * IoTable::kSlaveSlots;
         for (int slot = 0; slot < IoTable::kSlaveSlots; ++slot) {
             const Unit* unit = FindUnit(Byte(first + slot), kC1000HUnits);
             if (!unit || unit->code == kInterruptUnit) continue;
@@ -176,7 +181,8 @@ private:
         if (const Unit* unit = FindUnit(byte, kC200HUnits)) return Place(at, unit->code, fixed_address);
         if (const auto number = SpecialUnitNumber(byte)) return ReadC200HSpecialUnit(at, *number);
         for (const NumberedUnits& units : kC200HNumberedUnits) {
-            if (byte >= units.first && byte <= units.last) Place(at, units.code, (byte - units.origin) * 32);
+            if (byte < units.first || byte > units.last) continue;
+            return Place(at, units.code, (byte - units.origin) * NumberedUnits::kPoints);
         }
         for (const RemoteMaster& master : kC200HMasters) {
             if (byte != master.byte) continue;
@@ -188,17 +194,16 @@ private:
     }
 
     void ReadC200HSpecialUnit(Slot at, uint8_t number) {
-        constexpr int kDescriptions = 40, kFirstChannel = 100, kChannelsPerUnit = 10;
+        constexpr int kDescriptions = 40;
         const uint8_t type = at(io_.output_words) = Byte(kDescriptions + 2 * number);
         const uint8_t kind = at(io_.input_words) = Byte(kDescriptions + 2 * number + 1);
         at(io_.unit_numbers) = number;
-        Place(at, GetUnitKindCode(type, kind), (kFirstChannel + number * kChannelsPerUnit) * kBitsPerWord);
+        Place(at, GetUnitKindCode(type, kind), FirstChannelOfSpecialUnit(number) * kBitsPerWord);
         if (type + kind > 2) io_.remote_or_special = 1;
     }
 
     void ReadC200HSlaveRacks(const RemoteMaster& master) {
-        constexpr int kSlaveRacks = 5;
-        for (int position = 0; position < kSlaveRacks * kSlotsPerRack; ++position) {
+        for (int position = 0; position < kC200HSlaveRacks * kSlotsPerRack; ++position) {
             const Slot at{position / kSlotsPerRack, position % kSlotsPerRack, position};
             if (!(Byte(master.rack_mask) >> at.rack & 1)) continue;
             const uint8_t byte = Byte(master.slots + position);
@@ -243,13 +248,13 @@ IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file) {
     context.global.Params.io = {};
     // The memory block has a "Data:=" too, so the search ends with the table's block.
     const auto table = file.FindKey2("PLC:=", "IOTable:=");
-    const auto data = table ? file.FindKeyIn(file.BlockOf(*table), {"Data:="}) : std::nullopt;
+    const bool has_table = table && file.Controller().Holds(*table);
+    const auto data = has_table ? file.FindOuterKey(file.BlockOf(*table), "Data:=") : std::nullopt;
     if (!data) {
         context.reading_status.Add(context.texts[TextId::IoTableMissing]);
         return IoTableStatus::Read;
     }
-    const auto lines = file.DataLines(*data);
-    const IoTableStatus status = IoTableReader(context, lines ? DecodeHexLines(*lines, kMaxTableBytes) : "").Read();
+    const IoTableStatus status = IoTableReader(context, file.DataBytes(*data)).Read();
     if (status == IoTableStatus::NoUnits) context.reading_status.Add(context.texts[TextId::IoTableEmpty]);
     context.reading_status.Add(context.texts[TextId::IoTableRead]);
     return status;

@@ -11,9 +11,9 @@
 //     $?St$Bk?_#[4]
 #include "workflow/read/program_reader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include "engine/operand.h"
 
 namespace zelvor {
 namespace {
@@ -34,16 +34,10 @@ public:
 
     [[nodiscard]] bool Read() {
         source_.program.reserve(std::min(file_.Lines().size(), kMaxProgramLines));
-        const auto program_line = file_.FindKey("Program[0]:=");
-        const auto second_program = file_.FindSecondProgram();
-        source_.has_further_programs = second_program.has_value();
-        Range program;
-        if (program_line) {
-            program = file_.BlockOf(*program_line, second_program.value_or(program.end));
-            if (!AddCommentOf(program)) return false;
-        }
-        const auto sections = file_.FindKeyIn(program, {"Sections:="});
-        if (sections && !ReadSections(file_.BlockOf(*sections, program.end))) return false;
+        const auto program = file_.FirstProgram();
+        if (program && !AddCommentOf(*program)) return false;
+        const auto sections = file_.FindProgramKey("Sections:=");
+        if (sections && !ReadSections(file_.BlockOf(*sections, file_.FirstProgramLimit()))) return false;
         source_.rungs.push_back(source_.program.size());
         return true;
     }
@@ -51,50 +45,77 @@ public:
     [[nodiscard]] bool IsTooLarge() const { return is_too_large_; }
 
 private:
-    [[nodiscard]] int CountIn(Range range, std::initializer_list<std::string_view> keys) const {
-        const auto line = file_.FindKeyIn(range, keys);
-        return line ? std::max(file_.Number(*line), 0) : 0;
+    [[nodiscard]] std::size_t CountAt(std::size_t key_line) const { return std::max(file_.Number(key_line), 0); }
+
+    [[nodiscard]] bool ReadSections(Range block) {
+        const auto count = file_.FindOuterKey(block, "SC:=");
+        if (!count) return true;
+        const auto sections = SectionsByNumber(block);
+        if (!sections || sections->size() != CountAt(*count)) return false;
+        for (int number = 0; const Range section : *sections) {
+            if (!ReadSection(number++, section)) return false;
+        }
+        return true;
     }
 
-    [[nodiscard]] bool ReadSections(Range sections) {
-        constexpr std::string_view kAnySection = "Sec[";
-        const int count = CountIn(sections, {"SC:="});
-        auto line = file_.FindKeyIn(sections, {kAnySection});
-        for (int number = 0; number < count; ++number) {
-            if (!line || !TrimLeft(file_.Lines()[*line]).starts_with(fmt::format("Sec[{}]:=", number))) return false;
-            const auto next = file_.FindKeyIn({*line + 1, sections.end}, {kAnySection});
-            if (!ReadSection(number, file_.BlockOf(*line, next.value_or(sections.end)))) return false;
-            line = next;
+    // Nothing unless they are numbered from 0 without a gap.
+    [[nodiscard]] std::optional<std::vector<Range>> SectionsByNumber(Range block) const {
+        constexpr std::string_view kKey = "Sec[";
+        const auto keys = file_.FindOuterKeys(block, kKey);
+        std::vector<Range> sections(keys.size());
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            std::string_view subscript = TrimLeft(file_.Lines()[keys[index]]).substr(kKey.size());
+            const auto number = ParseDigits(TakeField(subscript, ']'));
+            if (!number || *number >= sections.size() || sections[*number].begin != 0) return std::nullopt;
+            sections[*number] = file_.BlockOf(keys[index], index + 1 < keys.size() ? keys[index + 1] : block.end);
         }
-        return !line;
+        return sections;
     }
 
     [[nodiscard]] bool ReadSection(int number, Range section) {
-        const auto name = file_.FindKeyIn(section, {"SecName:="});
-        if (name && !AddStatement({file_.QuotedText(*name)})) return false;
+        const auto name = file_.TextOf(section, "SecName:=");
+        if (name && !AddStatement({*name})) return false;
         if (!AddCommentOf(section)) return false;
-
-        const int count = CountIn(section, {"ProgramData:=", "RC:="});
-        progress_.Start(texts_.Format(TextId::ReadingSectionCaption, number + 1), count);
-        auto list = file_.FindKeyIn(section, {"SL:="});
-        for (int rung = 0; rung < count; ++rung) {
-            progress_.Step(
-                [this](int per_cent, std::string& text) { text = texts_.Format(TextId::ReadingProgress, per_cent); });
-            if (!list) return false;
-            const auto comment = file_.FindKeyIn({section.begin, *list}, {"Com:="});
-            section.begin = *list + 1;
-            const auto next = file_.FindKeyIn(section, {"SL:="});
-            if (!ReadRung(comment, {*list, next.value_or(section.end)})) return false;
-            list = next;
-        }
-        return !list && AddLine(kSectionEnd);
+        const auto data = file_.FindOuterKey(section, "ProgramData:=");
+        return ReadRungs(number, data ? file_.BlockOf(*data, section.end) : section) && AddLine(kSectionEnd);
     }
 
-    [[nodiscard]] bool ReadRung(CCXProjectList::Found comment_line, Range list) {
-        if (file_.Value(list.begin) == "\"\";") return true;
+    // The "SL:=" lines of a section's rungs. Nothing when they do not agree with its count.
+    [[nodiscard]] std::optional<std::vector<std::size_t>> StatementLists(Range block) const {
+        constexpr std::string_view kKey = "SL:=";
+        const auto count_line = file_.FindOuterKey(block, "RC:=");
+        const std::size_t count = count_line ? CountAt(*count_line) : 0;
+        auto lists = file_.FindOuterKeys(block, kKey);
+        if (lists.size() < count) lists = file_.FindKeys(block, kKey);  // the others may lie deeper
+        // A rung without a statement list is empty, but it has to be there.
+        const bool agree =
+            lists.size() == count || (lists.size() < count && file_.FindOuterKeys(block, "R[").size() == count);
+        if (!agree) return std::nullopt;
+        return lists;
+    }
+
+    [[nodiscard]] bool ReadRungs(int section_number, Range block) {
+        const auto found = StatementLists(block);
+        if (!found) return false;
+        const std::vector<std::size_t>& lists = *found;
+        progress_.Start(texts_.Format(TextId::ReadingSectionCaption, section_number + 1),
+                        static_cast<int>(lists.size()));
+        for (std::size_t index = 0; index < lists.size(); ++index) {
+            progress_.Step(
+                [this](int per_cent, std::string& text) { text = texts_.Format(TextId::ReadingProgress, per_cent); });
+            const Range between{index > 0 ? lists[index - 1] + 1 : block.begin,
+                                index + 1 < lists.size() ? lists[index + 1] : block.end};
+            if (!ReadRung(lists[index], file_.BlockAround(lists[index], between))) return false;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool ReadRung(std::size_t list_line, Range rung) {
+        if (file_.Value(list_line) == R"("";)") return true;
         rung_comment_.clear();
-        if (comment_line && !ReadComment({*comment_line, list.begin}, rung_comment_)) return false;
-        if (!ReadValue(list, rung_lines_)) return false;
+        const auto comment_line = file_.FindOuterKey(rung, "Com:=");
+        if (comment_line && !ReadComment(*comment_line, rung, rung_comment_)) return false;
+        if (!ReadValue(list_line, rung, rung_lines_)) return false;
         source_.rungs.push_back(source_.program.size());
         return std::ranges::all_of(rung_lines_, [this](std::string_view line) { return ReadRungLine(line); });
     }
@@ -105,32 +126,31 @@ private:
         return AddLine(line);
     }
 
-    // A key's value: one line in quotes, or a here-text. `place` begins at the key, and a text that runs past its
-    // end has lost a delimiter: it would take in the rungs behind it.
-    [[nodiscard]] bool ReadValue(Range place, TextLines& lines) const {
-        const std::size_t key_line = place.begin;
-        if (file_.Value(key_line).starts_with('"')) {
-            lines = {file_.QuotedText(key_line)};
+    // A key's value: one line in quotes, or a here-text. One that runs past the block has lost a delimiter, and would
+    // take in the rungs behind it.
+    [[nodiscard]] bool ReadValue(std::size_t key_line, Range block, TextLines& lines) const {
+        if (const auto line = file_.QuotedText(key_line)) {
+            lines = {*line};
             return true;
         }
-        const auto text = file_.HereTextAfter(key_line);
-        if (!text || text->next > place.end) return false;
+        const auto text = file_.HereTextAfter(key_line, block.end);
+        if (!text) return false;
         lines.assign(text->lines.begin(), text->lines.end());
         if (!text->last.empty()) lines.push_back(text->last);
         return true;
     }
 
     // A comment of several lines counts up to its first empty one.
-    [[nodiscard]] bool ReadComment(Range place, TextLines& lines) const {
-        if (!ReadValue(place, lines)) return false;
-        if (!file_.Value(place.begin).starts_with('"')) lines.erase(std::ranges::find(lines, ""), lines.end());
+    [[nodiscard]] bool ReadComment(std::size_t key_line, Range block, TextLines& lines) const {
+        if (!ReadValue(key_line, block, lines)) return false;
+        if (!file_.QuotedText(key_line)) lines.erase(std::ranges::find(lines, ""), lines.end());
         return true;
     }
 
     [[nodiscard]] bool AddCommentOf(Range block) {
         const auto line = file_.FindKeyInBlock(block, "Comment:=");
         TextLines comment;
-        return !line || (ReadComment({*line, block.end}, comment) && AddStatement(comment));
+        return !line || (ReadComment(*line, block, comment) && AddStatement(comment));
     }
 
     [[nodiscard]] bool AddStatement(const TextLines& lines) {
@@ -170,7 +190,7 @@ bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progre
         report(reader.IsTooLarge() ? TextId::OverCapacity : TextId::InvalidSourceFile);
         return false;
     }
-    if (source.has_further_programs) report(TextId::OnlyFirstProgram);
+    if (source.file.HasFurtherPrograms()) report(TextId::OnlyFirstProgram);
     report(TextId::ProgramRead);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,37 +10,42 @@
 
 namespace zelvor {
 
-[[nodiscard]] std::string_view TrimLeft(std::string_view line);
-
-// Takes the first line off `text` and gives it without its end: CR LF, LF or CR.
-[[nodiscard]] std::string_view TakeLine(std::string_view& text);
-
-// Rows of hexadecimal text, "44 3D 30 ...", as bytes: one for every third character, and no more than `max_bytes`.
-[[nodiscard]] std::string DecodeHexLines(std::span<const std::string_view> lines, std::size_t max_bytes);
+// Rows of hexadecimal text, "44 3D 30 ...", as bytes: one for every third character.
+[[nodiscard]] std::string DecodeHexLines(std::span<const std::string_view> lines);
 
 // The text of a .cxt file as lines, and the searches by key. A line "begins with" a key behind its leading white space.
 // Lines inside a here-text are never taken for keys.
 //
 //     Name:="Conveyor";
-//     Data:=
+//     Memory:=
+//     BEGIN                   opens the key's block
+//      Data:=
 //     $?St$Bk?_#[1]           the delimiter opens a here-text ...
 //     44 3D 30 3A 32 2C
 //     $?St$Bk?_#[1]           ... and closes it
+//     END;
 class CCXProjectList {
 public:
     static constexpr std::size_t kMaxLineBytes = 500;
+    static constexpr std::size_t kNoLimit = std::string::npos;
+    static constexpr int32_t kAnyDepth = INT32_MAX;
     using Found = std::optional<std::size_t>;
 
     // Lines by their index, `end` not included.
     struct Range {
         std::size_t begin = 0;
-        std::size_t end = std::string::npos;
+        std::size_t end = kNoLimit;
+
+        [[nodiscard]] bool Holds(std::size_t line) const { return line >= begin && line < end; }
     };
 
     struct HereText {
         std::span<const std::string_view> lines;  // between the lines of the two delimiters
         std::string_view last;                    // what stands before the closing delimiter in its line
         std::size_t next;                         // the line behind that
+
+        // The first that is not empty.
+        [[nodiscard]] std::string_view FirstLine() const;
     };
 
     CCXProjectList() = default;
@@ -51,7 +57,7 @@ public:
     // False when the text ends inside a here-text or between a BEGIN and its END.
     [[nodiscard]] bool IsComplete() const { return is_complete_; }
 
-    // The line of the last key. Each key is the first of its kind behind the one before.
+    // The line of the last key. Each key is the first of its kind behind the one before, in whatever block.
     [[nodiscard]] Found FindKeyIn(Range range, std::initializer_list<std::string_view> keys) const;
     [[nodiscard]] Found FindKey(std::string_view key) const { return FindKeyIn({}, {key}); }
     [[nodiscard]] Found FindKey2(std::string_view key1, std::string_view key2) const {
@@ -63,36 +69,66 @@ public:
     [[nodiscard]] Found FindKeyFrom(std::size_t start, std::initializer_list<std::string_view> keys) const {
         return FindKeyIn({start}, keys);
     }
-    [[nodiscard]] Found FindSecondProgram() const { return FindKey2("Program[", "Program["); }
-    // A key of the block itself: one that stands before the first block inside it.
+    // Every line of the range that begins with the key and lies no deeper than `max_depth`.
+    [[nodiscard]] std::vector<std::size_t> FindKeys(Range range, std::string_view key,
+                                                    int32_t max_depth = kAnyDepth) const;
+    // A key that stands before the first block inside `block`.
     [[nodiscard]] Found FindKeyInBlock(Range block, std::string_view key) const;
+    // Blocks that we do not know may use the same keys as those we do. So of all the lines with a key, these take
+    // only the ones that lie least deep.
+    [[nodiscard]] Found FindOuterKey(Range range, std::string_view key) const;
+    [[nodiscard]] std::vector<std::size_t> FindOuterKeys(Range range, std::string_view key) const;
 
-    // The lines behind a key's line up to the END of its block, and no further than `limit`.
-    [[nodiscard]] Range BlockOf(std::size_t key_line, std::size_t limit = std::string::npos) const;
+    // A key's block. Without a BEGIN, that is the rest of the block in which the key stands.
+    [[nodiscard]] Range BlockOf(std::size_t key_line, std::size_t limit = kNoLimit) const;
+    // The block in which a line stands, as far as it lies within `bounds`.
+    [[nodiscard]] Range BlockAround(std::size_t line, Range bounds) const;
 
-    // What follows ":=" in a line, as it stands; as a number (0 for none); and as a text in quotes.
-    [[nodiscard]] std::string_view Value(std::size_t key_line) const;
-    [[nodiscard]] int Number(std::size_t key_line) const;
-    [[nodiscard]] std::string_view QuotedText(std::size_t key_line) const;
-
-    // The here-text whose delimiter is the line behind `line`; nothing when it is never closed.
-    [[nodiscard]] std::optional<HereText> HereTextAfter(std::size_t line) const;
-    // The lines of a key's here-text; nothing when it has none.
-    [[nodiscard]] std::optional<std::span<const std::string_view>> DataLines(std::size_t key_line) const;
+    // A project may hold several controllers, each with several programs and function blocks. Only the first program of
+    // the first controller is converted.
+    [[nodiscard]] Range Controller() const { return controller_; }
+    [[nodiscard]] std::optional<Range> FirstProgram() const { return first_program_; }
+    // The line at which the next program or controller begins.
+    [[nodiscard]] std::size_t FirstProgramLimit() const { return first_program_limit_; }
+    [[nodiscard]] bool HasFurtherPrograms() const {
+        return FindKeyFrom(first_program_limit_, {"Program["}).has_value();
+    }
+    // A key of the first program, or else one that stands beside it; never that of a function block or other program.
+    [[nodiscard]] Found FindProgramKey(std::string_view key) const;
 
     // The names of the project and of its first program; empty when the file has none.
-    [[nodiscard]] std::string_view GetName() const;
+    [[nodiscard]] std::string_view GetName() const { return TextOf({}, "Name:=").value_or(""); }
     [[nodiscard]] std::string_view GetProgramName() const;
+
+    // What follows ":=" in a line: as it stands; as a number (0 for none); and without its quotes, if it has them.
+    [[nodiscard]] std::string_view Value(std::size_t key_line) const;
+    [[nodiscard]] int Number(std::size_t key_line) const;
+    [[nodiscard]] std::optional<std::string_view> QuotedText(std::size_t key_line) const;
+
+    // The here-text whose delimiter is the line behind `line`; nothing when it is not closed before `limit`.
+    [[nodiscard]] std::optional<HereText> HereTextAfter(std::size_t line, std::size_t limit = kNoLimit) const;
+    // The same for a key; nothing when its value stands in its own line.
+    [[nodiscard]] std::optional<HereText> HereTextOf(std::size_t key_line, std::size_t limit = kNoLimit) const;
+    // The bytes of a key's hexadecimal here-text; empty when it has none.
+    [[nodiscard]] std::string DataBytes(std::size_t key_line) const;
+    // The text of a key in the range; of a here-text, its first line. Nothing when the key is not there.
+    [[nodiscard]] std::optional<std::string_view> TextOf(Range range, std::string_view key) const;
 
 private:
     void IndexKeys();
-    // 1 for a line that opens a block, -1 for one that closes it.
-    [[nodiscard]] int Nesting(std::size_t line) const;
+    void FindFirstProgram();
+    [[nodiscard]] Found FindNext(Range range, std::string_view key, int32_t max_depth = kAnyDepth) const;
+    // The first line of the range that lies less deep than `depth`, or the range's end.
+    [[nodiscard]] std::size_t EndOfDepth(Range range, int32_t depth) const;
 
     std::string text_;
     std::vector<std::string_view> lines_;
     std::string initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
+    std::vector<int32_t> depths_;  // the blocks that are open after each line
     bool is_complete_ = true;
+    Range controller_;
+    std::optional<Range> first_program_;
+    std::size_t first_program_limit_ = kNoLimit;
 };
 
 }  // namespace zelvor

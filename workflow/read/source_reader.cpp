@@ -20,7 +20,7 @@ std::string_view ModelName(std::string_view config) {
     const std::size_t key = config.find(kKey);
     if (key == std::string_view::npos) return {};
     config.remove_prefix(key + kKey.size());
-    return cp932::Cut(config.substr(0, config.find(';')), kMaxName);
+    return cp932::Cut(TakeField(config, ';'), kMaxName);
 }
 
 bool CanConvert(Context& context, const CCXProjectList& file) {

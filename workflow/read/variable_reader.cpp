@@ -18,27 +18,26 @@ namespace {
 
 enum class Table { Read, Missing, Damaged };
 
-// Takes the text up to the next comma, and that comma, off `line`.
-std::string_view TakeField(std::string_view& line) {
-    const std::string_view field = line.substr(0, line.find(','));
-    line.remove_prefix(std::min(field.size() + 1, line.size()));
-    return field;
+VariableRecord TakeVariable(std::string_view& line) {
+    return {TakeField(line, ','), TakeField(line, ','), TakeField(line, ',')};
 }
-
-VariableRecord TakeVariable(std::string_view& line) { return {TakeField(line), TakeField(line), TakeField(line)}; }
 
 std::string_view Unquoted(std::string_view text) {
     const bool is_wrapped = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
     return is_wrapped ? text.substr(1, text.size() - 2) : text;
 }
 
-// Reads the variable at line `index`, and moves that behind it.
-std::optional<VariableRecord> ReadVariable(const CCXProjectList& file, std::size_t& index, int unused_fields) {
-    constexpr int kUsedFields = 3;
+// Reads the variable at line `index`, and moves that behind it. Where the line has them, `more_fields` are passed over.
+std::optional<VariableRecord> ReadVariable(const CCXProjectList& file, std::size_t& index, int more_fields) {
+    constexpr int kFieldsBeforeComment = 4;  // at least
     std::string_view line = index < file.Lines().size() ? TrimLeft(file.Lines()[index]) : "";
-    if (std::ranges::count(line, ',') < kUsedFields + unused_fields) return std::nullopt;
+    const auto commas = std::ranges::count(line, ',');
+    if (commas < kFieldsBeforeComment) return std::nullopt;
     VariableRecord record = TakeVariable(line);
-    for (int field = 0; field < unused_fields; ++field) TakeField(line);
+    TakeField(line, ',');
+    if (commas >= kFieldsBeforeComment + more_fields) {
+        for (int field = 0; field < more_fields; ++field) TakeField(line, ',');
+    }
 
     if (line.size() > 1 || line == ";") {
         record.comment = Unquoted(line.substr(0, line.size() - 1));
@@ -47,23 +46,28 @@ std::optional<VariableRecord> ReadVariable(const CCXProjectList& file, std::size
     }
     const auto text = file.HereTextAfter(index);
     if (!text) return std::nullopt;
-    const auto first = std::ranges::find_if_not(text->lines, &std::string_view::empty);
-    record.comment = first != text->lines.end() ? *first : text->last;
+    record.comment = text->FirstLine();
     index = text->next;
     return record;
 }
 
-Table ReadVariables(Context& context, const CCXProjectList& file, CCXProjectList::Range range, std::string_view key,
+// `key_line` opens the table, which ends at line `limit` at the latest.
+Table ReadVariables(Context& context, const CCXProjectList& file, CCXProjectList::Found key_line, std::size_t limit,
                     CVariableList& variables) {
-    const auto count_line = file.FindKeyIn(range, {key, "VariableCount:="});
-    const auto list_line = file.FindKeyIn(range, {key, "VariableList:="});
-    if (!count_line || !list_line) return Table::Missing;
+    constexpr std::string_view kCount = "VariableCount:=", kList = "VariableList:=";
+    if (!key_line || !file.FindKeyFrom(*key_line, {kCount}) || !file.FindKeyFrom(*key_line, {kList})) {
+        return Table::Missing;
+    }
+    // When those two belong to a later table, this one is empty.
+    const CCXProjectList::Range block = file.BlockOf(*key_line, limit);
+    const auto count_line = file.FindOuterKey(block, kCount);
+    const auto list_line = file.FindOuterKey(block, kList);
 
-    const int unused_fields = IsOneOf(context.global.SourceModel(), "CJ2H", "CJ2M") ? 3 : 1;
-    std::size_t index = *list_line + 2;
-    int left = file.Number(*count_line);
+    const int more_fields = IsOneOf(context.global.SourceModel(), "CJ2H", "CJ2M") ? 2 : 0;
+    std::size_t index = list_line ? *list_line + 2 : file.Lines().size();
+    int left = count_line ? file.Number(*count_line) : 0;
     for (; left > 0; --left) {
-        const auto record = ReadVariable(file, index, unused_fields);
+        const auto record = ReadVariable(file, index, more_fields);
         if (!record) break;
         variables.Add(*record);
     }
@@ -92,7 +96,7 @@ bool ReadSystemVariables(Context& context, SourceProject& source) {
         std::string_view line = TakeLine(rest);
         if (line.empty()) continue;
         VariableRecord record = TakeVariable(line);
-        record.comment = TakeField(line);
+        record.comment = TakeField(line, ',');
         source.global_variables.Add(record);
     }
     return true;
@@ -105,7 +109,9 @@ void ReportCount(Context& context, TextId text, const CVariableList& variables) 
 }  // namespace
 
 bool ReadGlobalVariables(Context& context, SourceProject& source) {
-    const Table table = ReadVariables(context, source.file, {}, "GlobalVariables:=", source.global_variables);
+    const CCXProjectList& file = source.file;
+    const auto key_line = file.FindOuterKey(file.Controller(), "GlobalVariables:=");
+    const Table table = ReadVariables(context, file, key_line, file.Controller().end, source.global_variables);
     if (table == Table::Missing) context.reading_status.Add(context.texts[TextId::NoGlobalVariables]);
     if (table != Table::Read) return table == Table::Missing;
     if (!ReadSystemVariables(context, source)) return false;
@@ -114,9 +120,9 @@ bool ReadGlobalVariables(Context& context, SourceProject& source) {
 }
 
 bool ReadLocalVariables(Context& context, SourceProject& source) {
-    // The second program's variables mean nothing in the first.
-    const CCXProjectList::Range range{0, source.file.FindSecondProgram().value_or(std::string::npos)};
-    const Table table = ReadVariables(context, source.file, range, "LocalVariables:=", source.local_variables);
+    const CCXProjectList& file = source.file;
+    const auto key_line = file.FindProgramKey("LocalVariables:=");
+    const Table table = ReadVariables(context, file, key_line, file.FirstProgramLimit(), source.local_variables);
     if (table == Table::Missing) context.reading_status.Add(context.texts[TextId::NoLocalVariables]);
     if (table == Table::Read) ReportCount(context, TextId::LocalVariablesRead, source.local_variables);
     return table != Table::Damaged;

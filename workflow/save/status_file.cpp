@@ -1,6 +1,6 @@
 #include "workflow/save/status_file.h"
 
-#include "workflow/read/project_list.h"
+#include "workflow/text.h"
 
 namespace zelvor {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::string_view kCSeriesLine = "PCTYPE=0";
 
 std::string FormatStatusFile(std::span<const std::string> lines, bool is_series3, const Texts& texts) {
     std::string text;
-    const auto add = [&text](std::string_view line) { text.append(line).append("\r\n"); };
+    const auto add = [&text](std::string_view line) { text.append(line).append(kCrLf); };
     add(texts[TextId::StatusFileSignature]);
     add(is_series3 ? kSeries3Line : kCSeriesLine);
     for (const std::string& line : lines) add(line);
