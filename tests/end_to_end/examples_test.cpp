@@ -34,7 +34,7 @@ protected:
         std::string listing;
         for (std::string_view name : kOutputFiles) {
             const std::string bytes = output.Read(name);
-            listing += Listing(name, name.ends_with(".zbt") ? std::regex_replace(bytes, time, "$1#") : bytes);
+            listing += FileListing(name, name.ends_with(".zbt") ? std::regex_replace(bytes, time, "$1#") : bytes);
         }
         return listing;
     }

@@ -56,7 +56,7 @@ std::string Utf16ToUtf8(std::string_view bytes) {
     return std::filesystem::path(text);
 }
 
-std::string Listing(std::string_view name, std::string_view bytes) {
+std::string FileListing(std::string_view name, std::string_view bytes) {
     const auto section = [&](std::string_view form, const std::string& body) {
         return fmt::format("==== {}: {} bytes, {}\n{}\n", name, bytes.size(), form, body);
     };

@@ -14,11 +14,7 @@ namespace zelvor::test {
 // The lines point into `text`.
 inline SourceLines ParseProgram(std::string_view text) {
     SourceLines lines;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find('|'));
-        lines.push_back(line);
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-    }
+    while (!text.empty()) lines.push_back(TakeField(text, '|'));
     return lines;
 }
 

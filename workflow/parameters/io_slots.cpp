@@ -54,15 +54,13 @@ constexpr UnitKind kUnitKinds[] = {
     {0x61, TextId::UnitSpecialMixed16, 16},
     {0x62, TextId::UnitSpecialMixed32, 32},
     {0x63, TextId::UnitSpecialMixed64, 64},
-    {0x71, TextId::UnitInterrupt16, 16, NamedFor::Others},
+    {kInterruptUnit, TextId::UnitInterrupt16, 16, NamedFor::Others},
 };
 
 constexpr TextId kRackNames[IoTable::kRacks] = {
     TextId::MainRack,       TextId::ExpansionRack1, TextId::ExpansionRack2, TextId::ExpansionRack3,
     TextId::ExpansionRack4, TextId::ExpansionRack5, TextId::ExpansionRack6, TextId::ExpansionRack7,
 };
-
-constexpr int16_t kNoAddress = -1;
 
 const UnitKind* FindUnitKind(uint8_t code) {
     const auto* found = std::ranges::find(kUnitKinds, code, &UnitKind::code);
@@ -99,7 +97,7 @@ std::vector<RackLabels> DescribeRacks(const IoTable& io, Group group, const Text
             const int head = io.head_addresses[rack][slot];
             // A remote master has no address of its own. It shows that of its slot on the C200H, where every slot
             // has a channel, and elsewhere the one behind the last unit.
-            const bool remote = c200h ? io.remote_masters[rack][slot] != 0 : head == kNoAddress;
+            const bool remote = c200h ? io.remote_masters[rack][slot] != 0 : head == IoTable::kNoAddress;
             const int remote_address = c200h ? (rack * slots + slot) * kBitsPerWord : next_address;
             if (!remote) next_address = head + GetUnitPoints(code);
             racks[rack].slot_labels.push_back(

@@ -199,6 +199,7 @@ void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {
     int interlocks = 0;
     int jump_ends = 0;
     for (std::string_view text : program) {
+        if (!text.starts_with("IL") && !text.starts_with("JME")) continue;  // not worth splitting
         const ProgLine line = SplitInstruction(text);
         interlocks += IsInterlock(line);
         jump_ends += EndsJumpZero(line);
