@@ -16,13 +16,12 @@ void CVariableList::Add(const VariableRecord& record) {
     records_.push_back(record);
     if (record.name.empty()) return;
     const auto operand = record.IsNumber() ? numbers_.Keep("&" + std::string(record.address)) : record.address;
-    operands_.try_emplace(record.name, operand);
+    operands_.Add(record.name, operand);
 }
 
 std::optional<std::string_view> CVariableList::Lookup(std::string_view name) const {
-    const auto found = operands_.find(name);
-    if (found == operands_.end()) return std::nullopt;
-    return found->second;
+    const std::string_view* operand = operands_.Find(name);
+    return operand ? std::optional(*operand) : std::nullopt;
 }
 
 }  // namespace zelvor

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/instruction.h"
+#include "engine/text_map.h"
 #include "workflow/read/project_list.h"
 #include "workflow/text.h"
 
@@ -71,7 +71,7 @@ public:
 
 private:
     std::vector<VariableRecord> records_;
-    std::unordered_map<std::string_view, std::string_view> operands_;
+    TextMap<std::string_view, std::string_view> operands_;
     TextPool numbers_;
 };
 

@@ -1,12 +1,11 @@
 #include "converters/code/code_items.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 
 #include "engine/real_text.h"
 #include "engine/statement.h"
-#include "platform/little_endian.h"
 
 namespace zelvor {
 namespace {
@@ -26,24 +25,28 @@ constexpr std::size_t kMaxStatementBytes = 999;
 constexpr std::size_t kMaxStatementItem = 68;
 constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
 
-// Frames what is appended to `out` during its life.
+// Collects an item's bytes, and at its end appends them to `out` between their two lengths.
 class Item {
 public:
-    explicit Item(std::string& out) : out_(out), start_(out.size()) { out_ += '\0'; }
-    ~Item() { out_ += out_[start_] = static_cast<char>(out_.size() - start_ + 1); }
+    explicit Item(std::string& out) : out_(out) {}
+    ~Item() {
+        bytes_[0] = bytes_[size_] = static_cast<char>(size_ + 1);
+        out_.append(bytes_.data(), size_ + 1);
+    }
 
-    Item& operator<<(int byte) {
-        out_ += static_cast<char>(byte);
+    Item& operator<<(uint32_t byte) {
+        if (size_ + 1 < bytes_.size()) bytes_[size_++] = static_cast<char>(byte);
         return *this;
     }
     Item& operator<<(std::string_view text) {
-        out_ += text;
+        for (char c : text) *this << c;
         return *this;
     }
 
 private:
     std::string& out_;
-    std::size_t start_;
+    std::array<char, UINT8_MAX> bytes_;
+    std::size_t size_ = 1;
 };
 
 // The program holds the value that the constant's text stands for, so that both outputs mean the same.
@@ -77,14 +80,15 @@ void EncodeDevice(const TargetOperand& operand, std::string& out) {
     if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
     if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
 
+    const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
+    const bool is_negative_word = operand.device == Device::K && operand.number < 0;
+    uint32_t number = is_real ? RoundedReal(operand) : operand.number;
+    if (is_negative_word) number &= UINT16_MAX;
+
+    // A real takes its four bytes, any other number as few as it needs.
     Item item(out);
     item << Describe(operand.device).code;
-    if (operand.device == Device::Real || operand.device == Device::RealExp) {
-        return AppendLittleEndian(out, RoundedReal(operand), sizeof(float));
-    }
-    const bool negative_word = operand.device == Device::K && operand.number < 0;
-    const uint32_t number = negative_word ? static_cast<uint16_t>(operand.number) : operand.number;
-    AppendLittleEndian(out, number, std::max<std::size_t>((std::bit_width(number) + 7) / 8, 1));
+    for (int least = is_real ? sizeof(float) : 1; least > 0 || number != 0; --least, number >>= 8) item << number;
 }
 
 void EncodeLine(const TargetLine& line, std::string& out) {

@@ -1,16 +1,16 @@
 #include "workflow/passes/working_program.h"
 
-#include <unordered_map>
+#include "engine/text_map.h"
 
 namespace zelvor {
 namespace {
 
-using RoleTable = std::unordered_map<std::string_view, Role>;
+using RoleTable = TextMap<std::string_view, Role>;
 
 RoleTable MakeRoleTable() {
     RoleTable table;
     const auto add = [&table](Role role, std::initializer_list<std::string_view> mnemonics) {
-        for (std::string_view mnemonic : mnemonics) table.emplace(mnemonic, role);
+        for (std::string_view mnemonic : mnemonics) table.Add(mnemonic, role);
     };
     // clang-format off
     add(Role::Load, {
@@ -45,9 +45,9 @@ bool IsComparison(std::string_view name) { return name.find_first_of("=<>") == 0
 
 Role RoleOf(std::string_view mnemonic, Series series) {
     static const RoleTable kRoles = MakeRoleTable();
-    if (const auto found = kRoles.find(mnemonic); found != kRoles.end()) {
+    if (const Role* role = kRoles.Find(mnemonic)) {
         // The totalizing timer of the C series is not converted, so it gets no earlier half either.
-        return mnemonic == "TTIM(087)" && series != Series::CsCj ? Role::Output : found->second;
+        return mnemonic == "TTIM(087)" && series != Series::CsCj ? Role::Output : *role;
     }
     const auto compares_behind = [mnemonic](std::string_view start) {
         return mnemonic.starts_with(start) && IsComparison(mnemonic.substr(start.size()));
