@@ -106,6 +106,7 @@ void AddArithmetic(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
+        // series 1  series 2               series 3           target      operands      warning, or {code's, CSV's}
         {"STC(40)",  "STC(040)",            "STC(040)",  Carry(SET, 1026)},
         {"CLC(41)",  "CLC(041)",            "CLC(041)",  Carry(RST, 1027)},
         // BCD

@@ -28,6 +28,7 @@ void AddLogic(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
+        // series 1  series 2     series 3           target operands warning, or {code's, CSV's}
         {"ANDW(34)", "ANDW(034)", "ANDW(034)", Frame{WAND, {W1, W2, W3}}},
         {"ORW(35)",  "ORW(035)",  "ORW(035)",  Frame{WOR,  {W1, W2, W3}}},
         {"XORW(36)", "XORW(036)", "XORW(036)", Frame{WXOR, {W1, W2, W3}}},

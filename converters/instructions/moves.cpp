@@ -35,6 +35,7 @@ void AddMoves(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
+        // series 1  series 2     series 3                target  operands
         {"MOV(21)",  "MOV(021)",  "MOV(021)",       Frame{MOV,    {W1, W2}}},
         {"",         "",          "MOVL(498)",      Frame{DMOV,   {D1, D2}}},
         {"MVN(22)",  "MVN(022)",  "MVN(022)",       Frame{CML,    {W1, W2}}},

@@ -27,6 +27,7 @@ void AddReals(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
+        // series 3                  target operands         no channel at, or this error
         {"FIX(450)",           Frame{INT,  {E1, W2},     {}, {{1}, kFixError}}},
         {"FIXL(451)",          Frame{DINT, {ED1, D2},    {}, {{1}, kFixError}}},
         {"FLT(452)",           Frame{FLT,  {W1, W2},     {}, {{2}, kFltError}}},

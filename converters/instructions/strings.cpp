@@ -30,6 +30,7 @@ void AddStrings(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
+        // series 3          target      operands              strings at, error on a small CPU
         {"MOV$(664)",  Frame{STRING_MOV, {W1, W2},         {}, StringsAt({1, 2})}},
         {"LEN$(650)",  Frame{LEN,        {W1, W2},         {}, StringsAt({1}, 515)}},
         {"+$(656)",    Frame{STRING_ADD, {W1, W2, W3},     {}, StringsAt({1, 2, 3}, 516)}},

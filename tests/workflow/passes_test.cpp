@@ -91,6 +91,12 @@ TEST(Passes, AnOutputKeepsItsFrameWhileItsConditionIsStillNeeded) {
     }
 }
 
+// Its conversion inverts the condition, which would otherwise reach the outputs behind it.
+TEST(Passes, OutbIsFramedOnlyBeforeFurtherOutputs) {
+    Expect(PassCompareJump,
+           {{"LD a|OUTB(534) D0 &1|OUTB(534) D0 &2|END(001)", "LD a|OUTB(534) D0 &1|OUTB(534) D0 &2 LD|END(001)"}});
+}
+
 TEST(Passes, TemporaryRelaysBecomeTheStack) {
     Expect(
         [](WorkingProgram& program) {
