@@ -3,7 +3,6 @@
 #include "workflow/parameters/parameter_file.h"
 
 namespace zelvor::fuzz {
-namespace {
 
 // The file begins with the model's name. The last byte of that field is padding, and here chooses the target CPU.
 constexpr std::size_t kTargetByte = 15;
@@ -29,10 +28,4 @@ void Try(std::string_view image) {
     CheckSavedFiles(trial);
 }
 
-}  // namespace
 }  // namespace zelvor::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    zelvor::fuzz::Try(zelvor::fuzz::AsText(data, size));
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "fuzz/source_settings.h"
 
 namespace zelvor::fuzz {
-namespace {
 
 // Beyond the relays of every CPU, so that nothing but a placeholder can name it.
 constexpr DeviceSetting kErrorSubstitute{Device::M, 30'000};
@@ -22,10 +21,4 @@ void Try(std::string_view source) {
     CheckSavedFiles(trial);
 }
 
-}  // namespace
 }  // namespace zelvor::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    zelvor::fuzz::Try(zelvor::fuzz::AsText(data, size));
-    return 0;
-}

@@ -2,7 +2,6 @@
 #include "fuzz/trial.h"
 
 namespace zelvor::fuzz {
-namespace {
 
 void Try(std::string_view bytes) {
     Trial first;
@@ -18,10 +17,4 @@ void Try(std::string_view bytes) {
             "a status list loads as it was saved");
 }
 
-}  // namespace
 }  // namespace zelvor::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    zelvor::fuzz::Try(zelvor::fuzz::AsText(data, size));
-    return 0;
-}

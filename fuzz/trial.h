@@ -15,6 +15,9 @@ inline std::string_view AsText(const uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// What a fuzzer does with one input. Each defines its own.
+void Try(std::string_view input);
+
 // Ends the process as a crash does, so that the fuzzer keeps the input.
 void Require(bool holds, std::string_view rule, std::string_view evidence = {});
 

@@ -4,19 +4,15 @@
 
 #include "platform/path.h"
 #include "workflow/folders/project_folder.h"
+#include "workflow/project/file_header.h"
 
 namespace zelvor {
-namespace {
-
-constexpr std::size_t kMaxTitleLength = 32;
-
-}  // namespace
 
 TarnProjSaveDlg::TarnProjSaveDlg(const AppContext& context, SaveTarget target, QWidget* parent)
     : FolderSaveDlg(context, std::move(target), "ﾌﾟﾛｼﾞｪｸﾄ名", parent),
-      title_(AddField("title", "見出し文", kMaxTitleLength)) {
+      title_(AddField("title", "見出し文", FileHeader::kTitleSize)) {
     setWindowTitle(context.Caption("Ladrovikﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙの保存"));
-    title_->setText(ToQString(cp932::Cut(target_.title, kMaxTitleLength)));
+    title_->setText(ToQString(cp932::Cut(target_.title, FileHeader::kTitleSize)));
     connect(AddButton("as_list", PictureId::ListView, "一覧"), &QToolButton::clicked, list_, &UtlListCtrl::ShowAsList);
     connect(AddButton("as_report", PictureId::DetailView, "詳細"), &QToolButton::clicked, list_,
             &UtlListCtrl::ShowAsReport);

@@ -53,6 +53,12 @@ void CsvAppendDevice(const TargetOperand& operand, std::string& out) {
     if (operand.bit != TargetOperand::kNone) out += {'.', Digit(operand.bit)};
 }
 
+std::string CsvDeviceText(const TargetOperand& operand) {
+    std::string text;
+    CsvAppendDevice(operand, text);
+    return text;
+}
+
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
     std::span operands = line.operands;
     const auto append_operand = [&] {

@@ -13,6 +13,8 @@
 
 namespace zelvor {
 
+[[nodiscard]] std::string CsvDeviceText(const TargetOperand& operand);
+
 // All append to `out`.
 void CsvQuoteCopy(std::string_view text, std::string& out);            // with every double quote doubled
 void CsvAppendDevice(const TargetOperand& operand, std::string& out);  // the cell's text: K4M16

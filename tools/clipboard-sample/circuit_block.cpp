@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/little_endian.h"
+#include "platform/fields.h"
 
 namespace zelvor::clipboard_sample {
 namespace {
@@ -27,50 +27,34 @@ constexpr std::string_view kProgramName = "MAIN";
 constexpr std::size_t kNameFieldSize = 65;
 constexpr std::size_t kGapBeforeData = 9;
 
-// Appends little-endian numbers; whatever is skipped is zero.
-class BlockWriter {
-public:
-    void Byte(std::uint32_t value) { bytes_ += static_cast<char>(value); }
-    void Word(std::uint32_t value) { AppendLittleEndian(bytes_, value, 2); }
-    void DoubleWord(std::uint32_t value) { AppendLittleEndian(bytes_, value, 4); }
-    void Bytes(std::string_view bytes) { bytes_ += bytes; }
-    void Skip(std::size_t count) { SkipTo(bytes_.size() + count); }
-    void SkipTo(std::size_t offset) { bytes_.resize(offset); }
-
-    [[nodiscard]] const std::string& Block() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
-
 // The plain numbers here and below are the same in every block; only Ladrovik knows what they mean.
-void WriteHead(BlockWriter& out, const Layout& layout, std::uint16_t version_word) {
-    out.Word(0);
-    if (layout.has_version) out.Word(version_word);
-    out.Word(3);
-    out.Word(0);
+void WriteHead(Fields& out, const Layout& layout, std::uint16_t version_word) {
+    out.U16(0);
+    if (layout.has_version) out.U16(version_word);
+    out.U16(3);
+    out.U16(0);
     out.Bytes(kProgramName);
-    out.Skip(kNameFieldSize - kProgramName.size());
-    out.DoubleWord(0);
-    out.DoubleWord(1);
+    out.Fill(kNameFieldSize - kProgramName.size(), '\0');
+    out.U32(0);
+    out.U32(1);
 }
 
-void WriteFlag(BlockWriter& out, const Layout& layout, bool flag) {
+void WriteFlag(Fields& out, const Layout& layout, bool flag) {
     out.SkipTo(layout.flag_offset);
     if (layout.flag_form == FlagForm::Letter) {
-        out.Word(flag ? 'b' : 'i');
+        out.U16(flag ? 'b' : 'i');
     } else {
-        out.DoubleWord(flag ? 0 : 1);
+        out.U32(flag ? 0 : 1);
     }
 }
 
-void WriteCircuit(BlockWriter& out, const Layout& layout, std::string_view circuit) {
+void WriteCircuit(Fields& out, const Layout& layout, std::string_view circuit) {
     out.SkipTo(layout.length_offset);
-    out.DoubleWord(static_cast<std::uint32_t>(circuit.size()));
-    out.Byte(2);
-    out.Skip(kGapBeforeData);
+    out.U32(static_cast<std::uint32_t>(circuit.size()));
+    out.U8(2);
+    out.Fill(kGapBeforeData, '\0');
     out.Bytes(circuit);
-    out.Byte(0);
+    out.U8(0);
 }
 
 }  // namespace
@@ -80,11 +64,11 @@ std::optional<std::string> BuildCirClipBlock(std::string_view sample_file, bool 
     const Layout& layout =
         *std::ranges::find_if(kNewestFirst, [&](const Layout& each) { return version.minor >= each.first_minor; });
 
-    BlockWriter out;
+    Fields out;
     WriteHead(out, layout, version.word);
     WriteFlag(out, layout, flag);
     WriteCircuit(out, layout, sample_file.substr(kLeadInSize, sample_file.size() - kLeadInSize - kTailSize));
-    return out.Block();
+    return out.Take();
 }
 
 }  // namespace zelvor::clipboard_sample

@@ -26,8 +26,7 @@ std::string ExportComments(Context& context, const CVariableList& variables, Com
         if (!target) continue;
 
         const Device device = DeviceOf(target->code);
-        std::string device_text;
-        CsvAppendDevice({.device = device, .number = target->number, .padded = true}, device_text);
+        const std::string device_text = CsvDeviceText({.device = device, .number = target->number, .padded = true});
         if (!is_bit && tables.HasComment(set, device, target->number)) {
             context.conversion_status.Add(context.texts.Format(TextId::WarnDuplicateComment, ++warnings,
                                                                kDuplicateCommentWarning, address, device_text));

@@ -35,12 +35,6 @@ constexpr TextId kCautions[] = {
     CautionSpecialUnits, CautionLinkRelays,
 };
 
-std::string Name(const TargetOperand& device) {
-    std::string name;
-    CsvAppendDevice(device, name);
-    return name;
-}
-
 class Summary {
 public:
     explicit Summary(Context& context) : context_(context), global_(context.global), params_(global_.Params) {}
@@ -64,7 +58,7 @@ public:
 
     void Substitutes() {
         constexpr int kPerKind = ConversionParameters::kSetValuesPerKind;
-        Add(SubstituteErrorRelay, Name(params_.error_substitute + 0));
+        Add(SubstituteErrorRelay, CsvDeviceText(params_.error_substitute + 0));
         global_.IsCsCj() ? Flags(CjFlagError, kCsCjFlagLines) : Flags(FlagError, kCSeriesFlagLines);
         if (params_.mc_contact_count > 0) Span(SubstituteMcContacts, params_.mc_contacts + 0, params_.mc_contact_count);
         if (global_.IsCsCj()) {
@@ -85,15 +79,17 @@ public:
 private:
     void Add(TextId line, const auto&... args) { context_.conversion_status.Add(context_.texts.Format(line, args...)); }
 
-    void Span(TextId line, const TargetOperand& first, int count) { Add(line, Name(first), Name(first + (count - 1))); }
+    void Span(TextId line, const TargetOperand& first, int count) {
+        Add(line, CsvDeviceText(first), CsvDeviceText(first + (count - 1)));
+    }
 
     void Flags(TextId error_flag, std::span<const TextId> others) {
         Add(error_flag);
-        for (int offset = 0; TextId line : others) Add(line, Name(params_.flag_substitute + offset++));
+        for (int offset = 0; TextId line : others) Add(line, CsvDeviceText(params_.flag_substitute + offset++));
     }
 
     void FlagCaution(TextId line, Flag flag) {
-        const std::string device = Name(params_.FlagDevice(flag));
+        const std::string device = CsvDeviceText(params_.FlagDevice(flag));
         Add(line, device, device);
     }
 

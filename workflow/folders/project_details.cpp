@@ -10,6 +10,7 @@
 
 #include "platform/cp932.h"
 #include "platform/path.h"
+#include "workflow/text.h"
 
 namespace zelvor {
 namespace {
@@ -29,12 +30,11 @@ public:
     // Only CR LF ends a line. An overlong line ends the reading, as the end of the file does.
     std::optional<std::string_view> ReadLine() {
         constexpr std::size_t kMaxLineLength = 512;
-        constexpr std::string_view kLineEnd = "\r\n";
         if (position_ >= text_.size()) return std::nullopt;
         const std::string_view rest = std::string_view(text_).substr(position_);
-        const std::string_view line = rest.substr(0, rest.find(kLineEnd));
+        const std::string_view line = rest.substr(0, rest.find(kCrLf));
         if (line.size() > kMaxLineLength) return std::nullopt;
-        position_ += line.size() + kLineEnd.size();
+        position_ += line.size() + kCrLf.size();
         return line;
     }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/global_data.h"
-#include "workflow/project/fields.h"
+#include "platform/fields.h"
 
 namespace zelvor {
 

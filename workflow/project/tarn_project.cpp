@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "workflow/project/fields.h"
+#include "platform/fields.h"
 
 namespace zelvor {
 namespace {

@@ -10,7 +10,7 @@
 
 namespace zelvor {
 
-// Collects the fields of a project file, one after the other:  Fields().U16(count).Text(title, 32).Take()
+// Collects the fields of a binary file, one after the other:  Fields().U16(count).Text(title, 32).Take()
 class Fields {
 public:
     Fields& U8(uint32_t value) { return Number(value, 1); }
@@ -23,6 +23,11 @@ public:
     }
     Fields& Fill(std::size_t count, char filler) {
         bytes_.append(count, filler);
+        return *this;
+    }
+    // Zeros up to where the next field begins.
+    Fields& SkipTo(std::size_t offset) {
+        bytes_.resize(offset);
         return *this;
     }
     // Cut after a whole character, and padded with blanks.
