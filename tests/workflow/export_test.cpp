@@ -97,21 +97,24 @@ TEST_F(Export, MemoryOfTheCSeriesFollowsHowEachNumberWasUsed) {
     Select("C200H");
     global.TimerUseMarks[5] = TimerUse::Timer;
     global.TimerUseMarks[6] = TimerUse::Counter;
-    EXPECT_EQ(Values("\nTC=5-7:1f4/1,9:2/0,4096:1/0,\nDM=3:10,\nD=4:1,\n"),
-              "T5=1F4 T7=1F4 T9=2 C6=1F4 C7=1F4 C9=2 D3=10");
+    EXPECT_EQ(Values("\nTC=5-7:1f4/1,4096:1/0,9:2/0\nDM=3:10\nD=4:1\n"), "T5=1F4 T7=1F4 T9=2 C6=1F4 C7=1F4 C9=2 D3=10");
 }
 
 TEST_F(Export, MemoryOfCsCj) {
     Select("CS1H");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"\nT=1:a/12:b/0,\nC=3:c/0,\nD=0:2,1-2:0,91:1000,\nE0=5:6,\nE1=7:8,", "T1=A T2=B C3=C D0=2 D91=1000 R5=6"},
-        {"\nD=100:ff,101:FF,102:aB,", "D100=FF D101=FF D102=AB"},
-        {"\nD=1-3:7,2:8,", "D1=7 D2=8 D3=7"},
-        {"\nD=32767-40000:1,65541:2,99999999999999:3,9-8:4,", "D32767=1"},
-        {"\nD=1:2,3:4\nE0=5", "D1=2"},
+        {"\nT=1:a/12:b/0\nC=3:c/0\nD=0:2,1-2:0,91:1000\nE0=5:6\nE1=7:8", "T1=A T2=B C3=C D0=2 D91=1000 R5=6"},
+        {"\nT=4:1/0,\nC=5:2\nD=6:3,\nE0=7:4,", "T4=1 C5=2 D6=3 R7=4"},
+        {"\nD=100:ff,101:FF,102:aB", "D100=FF D101=FF D102=AB"},
+        {"\nD=1-3:7,2:8", "D1=7 D2=8 D3=7"},
+        {"\nD=32767-40000:1,65541:2,99999999999999:3,9-8:4", "D32767=1"},
+        {"\nD=1:2,3:4\nE0=5", "D1=2 D3=4"},
         {"\nCIO=1:2,\nTC=1:2/0,", ""},
     };
-    for (const auto& [memory, values] : cases) EXPECT_EQ(Values(memory), values);
+    for (const auto& [memory, values] : cases) EXPECT_EQ(Values(memory), values) << memory;
+    std::string block = "D100=FF";
+    for (int number = 1000; number <= 1099; ++number) block += fmt::format(" D{}=12", number);
+    EXPECT_EQ(Values("\nD=100:ff,1000-1099:12\n"), block);
     EXPECT_EQ(Values("\nD=1:2,\n", "never closed"), "");
 }
 

@@ -52,9 +52,9 @@ uint16_t ReadValue(std::string_view text) {
 void ForEachWord(std::string_view entries, AreaFormat format, auto store) {
     constexpr int32_t kNoValue = -1;
     std::vector<int32_t> words(entries.empty() ? 0 : format.words, kNoValue);
-    while (!entries.empty()) {
+    // A line's last entry ends with the line:  D=0:2,1-2:0,91:1000
+    while (entries.find(':') != std::string_view::npos) {
         std::string_view numbers = TakeField(entries, ':');
-        if (entries.find(format.value_end) == std::string_view::npos) break;
         const uint16_t value = ReadValue(TakeField(entries, format.value_end));
         if (format.value_end == kFlagMark && !entries.empty()) entries.remove_prefix(1);
 
