@@ -24,11 +24,10 @@ MaybeOperand Numbered(const Writer& w, Device device) {
     return TargetOperand{device, *number};
 }
 
-MaybeOperand ConstantSetValue(const Operand& constant, Counts counts, Device device) {
+MaybeOperand ConstantSetValue(const Operand& constant, Counts counts) {
     const auto value =
         ParseDigits(constant.text.substr(1), constant.Is(Area::Hexadecimal) && counts == Counts::Binary ? 16 : 10);
-    const bool is_ttim = device == Device::ST && counts == Counts::Bcd;
-    if (!value || *value > (is_ttim ? UINT16_MAX : kMaxSetValue)) return std::nullopt;
+    if (!value || *value > kMaxSetValue) return std::nullopt;
     return TargetOperand{Device::K, static_cast<int32_t>(*value)};
 }
 
@@ -45,7 +44,7 @@ MaybeOperand PrepareSetValue(Writer& w, const TargetOperand& coil, Counts counts
     // To CNT and TTIM a "&" constant is a word in BCD like any other.
     const bool takes_decimal = counts == Counts::Binary || coil.device == Device::T;
     if (value.Is(Area::Hexadecimal) || (value.Is(Area::Decimal) && takes_decimal)) {
-        return ConstantSetValue(value, counts, coil.device);
+        return ConstantSetValue(value, counts);
     }
     w.loadPointer(value, 0);
     const MaybeOperand word = w.resolver().Word(value, 0);
@@ -78,6 +77,12 @@ Sequence Reset(Device device, Result result) {
     };
 }
 
+// The coil takes a set value in a word as binary, where TTIM holds BCD, so the reset's line asks to check it.
+Result ConvertTTIM(Writer& w) {
+    w.instruction(op::RST_TIMER, {Numbered(w, Device::ST)});
+    return w.finish(w.source()[2].IsConstant() ? kConverted : kTimerWarning);
+}
+
 Result ConvertTRSET(Writer& w) {
     MaybeOperand timer = Numbered(w, Device::T);
     if (timer && w.global().RetentiveTimerMarks[timer->number]) timer = Numbered(w, Device::ST);
@@ -102,7 +107,7 @@ void AddTimers(TableBuilder& tables) {
         {"TIMH(15)", "TIMH(015)", "TIMH(015)",            Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
         {"",         "",          "TIMHX(551)",           Timer(OUTH, Counts::Binary, kFastTimerWarning)},
         {"CNT",      "CNT",       "CNT CNTX(546)",        Reset(Device::C, kCounterWarning)},
-        {"",         "",          "TTIM(087) TTIMX(555)", Reset(Device::ST, kConverted)},
+        {"",         "",          "TTIM(087) TTIMX(555)", ConvertTTIM},
         {"",         "",          "{,@}TRSET(549)",       ConvertTRSET},
     });
     // clang-format on

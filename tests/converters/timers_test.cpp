@@ -72,8 +72,14 @@ TEST(TotalizingTimers, AreRetentive) {
         {"LD 0.01 TTIMX(555) 7 W1",      "MOV K4M16 D7007 / OUT ST7 D7007 | LD X001", 7},
         {"LD 0.01 TTIMX(555) 7 #1000",   "OUT ST7 K4096 | LD X001",                   5},
         {"LD 0.01 TTIMX(555) 7 &32768",  R"(PSTOP "TTIMX(555) 7 &32768" | LD X001)",  13, 62},
+        {"LD 0.01 TTIM(087) 7 #32767",   "OUT ST7 K32767 | LD X001",                  5},
+        {"LD 0.01 TTIM(087) 7 #40000",   R"(PSTOP "TTIM(087) 7 #40000" | LD X001)",   12, 62},
         {"TTIM(087) 7 #1000",            "RST ST7",                                   4, 0, "04 24 04 04 04 C8 07 04"},
         {"TTIMX(555) 7 #1000",           "RST ST7",                                   4},
+        // The coil takes a set value in a word as binary, so the reset's line asks to check it, as TIM does.
+        {"TTIM(087) 7 D100",             "RST ST7",                                   4, 1000},
+        {"TTIM(087) 7 *D100",            "RST ST7",                                   4, 1000},
+        {"TTIMX(555) 7 W1",              "RST ST7",                                   4, 1000},
         {"TRSET(549) 7",                 "RST ST7",                                   4},
         {"COLL(081) T0007 D1 D2",        "MOV D1 Z3 / MOV ST7Z3 D2",                  5},
     });
