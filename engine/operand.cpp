@@ -90,8 +90,13 @@ Operand ParseOperand(std::string_view text, Series series) {
     Operand operand{text, prefix.area, prefix.indirection};
     const std::string_view rest = text.substr(prefix.text.size());
     if (operand.IsConstant()) {
-        const auto value = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
-        if (value) operand.number = static_cast<int32_t>(prefix.text == "-" ? 0 - *value : *value);
+        // A constant keeps the bits of its value, and holds none that 32 bits cannot: from -2^31 to FFFFFFFF.
+        const auto digits = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
+        const int64_t value = prefix.text == "-" ? -int64_t{digits.value_or(0)} : digits.value_or(0);
+        if (digits && value >= INT32_MIN) {
+            operand.number = static_cast<int32_t>(value);
+            operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
+        }
     } else if (!operand.Is(Area::Unknown)) {
         SplitChannelBit(rest, operand);
     }
@@ -115,7 +120,7 @@ std::optional<int> GetOperandNumber(const Operand& operand, Series series) {
 
 std::optional<int> ParseConstantOperand(const Operand& operand) {
     if (!operand.number || !operand.IsUnsignedConstant()) return std::nullopt;
-    return operand.Is(Area::Decimal) ? *operand.number & 0xFF : *operand.number;
+    return *operand.number;
 }
 
 Operand OffsetSourceAddress(Operand operand, int offset) {

@@ -37,8 +37,9 @@ struct Operand {
     std::string_view text;
     Area area = Area::Unknown;
     Indirection indirection = Indirection::None;
-    std::optional<int32_t> number;  // the word, or the value of an integer constant
+    std::optional<int32_t> number;  // the word, or the 32 bits of an integer constant
     std::optional<int> bit;
+    bool fits_word = false;  // an integer constant whose value one word holds: -32768 to 65535
 
     [[nodiscard]] bool Is(std::same_as<Area> auto... areas) const { return ((area == areas) || ...); }
     [[nodiscard]] bool IsConstant() const { return Is(Area::Hexadecimal, Area::Decimal, Area::Signed); }
@@ -65,7 +66,7 @@ struct Operand {
 // EM word nor "&" here.
 [[nodiscard]] std::optional<int> GetOperandNumber(const Operand& operand, Series series);
 
-// A bit number or digit designator: "#" hexadecimal, or the low byte of "&" decimal.
+// A bit number or offset: "#" hexadecimal or "&" decimal, whole, so that &260 is no bit 4.
 [[nodiscard]] std::optional<int> ParseConstantOperand(const Operand& operand);
 
 // The word that lies `offset` words behind a direct one.

@@ -1,5 +1,6 @@
 #include "engine/operand_resolver.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -78,7 +79,9 @@ MaybeOperand OperandResolver::Locate(const Operand& operand) const {
 }
 
 MaybeOperand OperandResolver::WithinLimit(const MaybeOperand& target) const {
-    if (target && global_.IsCsCj() && !global_.CheckDeviceLimit(target->device, target->number)) return std::nullopt;
+    if (target && !global_.CheckDeviceLimit(target->device, target->number + std::max(target->extent, 1) - 1)) {
+        return std::nullopt;
+    }
     return target;
 }
 
@@ -116,15 +119,17 @@ MaybeOperand OperandResolver::DirectBit(const Operand& operand, Device direct) c
 
 MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count) const {
     if (operand.IsIndirect()) return Indirect(operand, index);
-    MaybeOperand target = WithinLimit(Locate(operand));
+    MaybeOperand target = Locate(operand);
     if (!target) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
     target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
-    return target;
+    return WithinLimit(target);
 }
 
 MaybeOperand OperandResolver::Word(const Operand& operand, int index) const {
     if (!operand.IsWhole() || IsMixedChannel(operand)) return std::nullopt;
+    if (operand.IsConstant() && !operand.fits_word) return std::nullopt;
+    // Of a constant a word keeps the low 16 bits:  -1  ->  FFFF
     if (operand.Is(Area::Hexadecimal)) return TargetOperand{Device::H, *operand.number};
     if (operand.IsConstant()) return TargetOperand{Device::K, static_cast<int16_t>(*operand.number)};
     if (operand.Is(Area::Auxiliary) && global_.IsCsCj()) return SpecialRegister(*operand.number);
@@ -143,8 +148,8 @@ MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) con
     if (operand.Is(Area::Hexadecimal) || (operand.Is(Area::Decimal) && global_.IsCsCj())) return Word(operand, index);
     if (operand.IsIndirect()) return Indirect(operand, index);
     // This is the one form in which CS/CJ has an L area.
-    MaybeOperand target = operand.Is(Area::Link) ? LocateDevice(operand, channels_) : Locate(operand);
-    if (!target || (target->device == Device::B && !WithinLimit(target))) return std::nullopt;
+    MaybeOperand target = WithinLimit(operand.Is(Area::Link) ? LocateDevice(operand, channels_) : Locate(operand));
+    if (!target) return std::nullopt;
     target->index = static_cast<int8_t>(index);
     if (operand.IsChannelArea()) target->digits = kDigitsPerWord;
     return target;
@@ -152,7 +157,7 @@ MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) con
 
 MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
     if (!operand.IsWhole() || operand.Is(Area::Timer, Area::Counter)) return std::nullopt;
-    MaybeOperand target = Locate(operand);
+    MaybeOperand target = WithinLimit(Locate(operand));
     if (!target || bit < 0 || bit >= kBitsPerWord) return std::nullopt;
     if (operand.IsMemory()) {
         target->bit = static_cast<int8_t>(bit);
@@ -161,7 +166,15 @@ MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
         target->number += bit;
         target->extent = kBitsPerWord;
     }
-    return WithinLimit(target);
+    return target;
+}
+
+MaybeOperand OperandResolver::Block(const Operand& operand, int index, int words) const {
+    const MaybeOperand first = Word(operand, index);
+    if (!first || first->index != TargetOperand::kNone || words <= 1) return first;
+    TargetOperand whole = *first;
+    whole.extent = operand.IsChannelArea() ? words * kBitsPerWord : words;
+    return WithinLimit(whole) ? first : std::nullopt;
 }
 
 MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int count) const {

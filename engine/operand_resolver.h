@@ -18,7 +18,7 @@ inline constexpr int kFirstLinkChannel = 1000;
 [[nodiscard]] MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels);
 
 // Each form gives nothing for an operand that it refuses. An indirect operand becomes D0 or R0 indexed by register
-// `index`, into which the pointer must have been loaded. CS/CJ addresses are checked against the target's limits.
+// `index`, into which the pointer must have been loaded. Addresses are checked against the target's limits.
 class OperandResolver {
 public:
     OperandResolver(const CGlobalData& global, const ChannelMap& channels) : global_(global), channels_(channels) {}
@@ -30,15 +30,18 @@ public:
     [[nodiscard]] MaybeOperand DoubleWord(const Operand& operand, int index) const;
     // A word to whose address register `index` is added.
     [[nodiscard]] MaybeOperand IndexedWord(const Operand& operand, int index) const;
+    // The first word of a block of `words` words, which must end inside the target's range too.
+    [[nodiscard]] MaybeOperand Block(const Operand& operand, int index, int words) const;
     // One bit of a word: D100.5, or M165 for bit 5 of W10.
     [[nodiscard]] MaybeOperand BitOfWord(const Operand& operand, int bit) const;
     // Digits `first` to `first + count - 1` of a channel.
     [[nodiscard]] MaybeOperand Digits(const Operand& operand, int first, int count) const;
     [[nodiscard]] static MaybeOperand RealConstant(const Operand& operand);
+    // The target, if the chosen model has each of the devices from its number to the end of its extent.
+    [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
 
 private:
     [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;
-    [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
     [[nodiscard]] MaybeOperand Words(const Operand& operand, int index, int count) const;
     [[nodiscard]] MaybeOperand SystemBit(const Operand& operand) const;
     [[nodiscard]] bool IsMixedChannel(const Operand& operand) const;

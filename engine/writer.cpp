@@ -66,8 +66,8 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
     failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed}, *out_);
 }
 
-void Writer::coil(const TargetInstruction& coil, const TargetOperand& device) {
-    instruction(device.device == Device::F ? coil.Taking({2}) : coil, {device});
+void Writer::coil(const TargetInstruction& coil, const MaybeOperand& device) {
+    instruction(device && device->device == Device::F ? coil.Taking({2}) : coil, {device});
 }
 
 void Writer::loadPointers(std::initializer_list<int> positions, Pulse pulse) {

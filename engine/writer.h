@@ -89,6 +89,10 @@ public:
     // The source operand at a position, in one of its forms. Indirect operand n goes through index register n - 1.
     [[nodiscard]] MaybeOperand bit(int position);
     [[nodiscard]] MaybeOperand word(int position) const { return resolver_.Word(source()[position], position - 1); }
+    // The first word of a block that holds `words` words.
+    [[nodiscard]] MaybeOperand block(int position, int words) const {
+        return resolver_.Block(source()[position], position - 1, words);
+    }
     [[nodiscard]] MaybeOperand doubleWord(int position) const {
         return resolver_.DoubleWord(source()[position], position - 1);
     }
@@ -109,7 +113,7 @@ public:
     void instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands,
                        Pulse pulse = Pulse::AsSource);
     // OUT, SET or RST of a device that may be an annunciator, which takes a second step.
-    void coil(const TargetInstruction& instruction, const TargetOperand& device);
+    void coil(const TargetInstruction& instruction, const MaybeOperand& device);
     // Loads the index registers of those operands that are indirect:  *DM100 at position 2  ->  BIN D100 Z1
     void loadPointers(std::initializer_list<int> positions, Pulse pulse = Pulse::AsSource);
     void loadPointer(const Operand& operand, int index, Pulse pulse = Pulse::AsSource);

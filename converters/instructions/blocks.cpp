@@ -32,6 +32,15 @@ MaybeOperand WordOrEmAddress(const Writer& w, int position) {
 
 Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmAddress(w, 2), WordOrEmAddress(w, 3)); }
 
+// XFER(070) &10 D0 D100  ->  BMOV D0 D100 K10. A count that is known must leave both blocks inside the target.
+Result ConvertBlockMove(Writer& w) {
+    const Operand& count = w.source()[1];
+    const int words = count.IsConstant() && count.fits_word ? static_cast<uint16_t>(*count.number) : 1;
+    w.loadPointers({1, 2, 3});
+    w.instruction(op::BMOV, {w.block(2, words), w.block(3, words), w.word(1)});
+    return w.finish();
+}
+
 // The words from the operand at `first` to the next operand.
 class WordRange {
 public:
@@ -39,7 +48,9 @@ public:
 
     [[nodiscard]] bool IsReadable() const { return IsReadable(first_) && IsReadable(first_ + 1); }
     [[nodiscard]] bool IsDirect() const { return Address(first_) && Address(first_ + 1); }
-    [[nodiscard]] uint16_t Count() const { return static_cast<uint16_t>(*Address(first_ + 1) - *Address(first_) + 1); }
+    // Of a direct range; none when it ends before its start.
+    [[nodiscard]] int Count() const { return *Address(first_ + 1) - *Address(first_) + 1; }
+    [[nodiscard]] bool IsReversed() const { return IsDirect() && Count() < 1; }
 
     // The addresses of both ends into their index registers; those of indirect ends are there already.
     void LoadEnds() const {
@@ -64,9 +75,10 @@ private:
 Result ConvertBSET(Writer& w) {
     const WordRange range(w, 2);
     if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
+    if (range.IsReversed()) return w.refuse(kOperandError);
     w.loadPointers({1, 2, 3});
     if (range.IsDirect()) {
-        w.instruction(op::FMOV, {w.word(1), w.word(2), K(range.Count())});
+        w.instruction(op::FMOV, {w.word(1), w.block(2, range.Count()), K(range.Count())});
         UpdateBlockUsedRange(w, 2, range.Count());
     } else {
         range.LoadEnds();
@@ -79,7 +91,7 @@ Result ConvertBSET(Writer& w) {
 
 // DSFL takes word devices only, so other words are shifted in the temporary words, if they fit there.
 void ShiftThroughTemp(Writer& w, int first, int count) {
-    const MaybeOperand words = count <= ConversionParameters::kTemporaryWords ? w.word(first) : std::nullopt;
+    const MaybeOperand words = count <= ConversionParameters::kTemporaryWords ? w.block(first, count) : std::nullopt;
     w.instruction(op::BMOV, {words, w.temporary(0), K(count)});
     w.instruction(op::DSFL, {w.temporary(0), K(count)});
     w.instruction(op::BMOV, {w.temporary(0), words, K(count)});
@@ -92,6 +104,7 @@ Result ConvertWSFT(Writer& w) {
     const int first = cs_cj ? 2 : 1;
     const WordRange range(w, first);
     if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
+    if (range.IsReversed()) return w.refuse(kOperandError);
     for (int position = 1; position <= first + 1; ++position) w.loadPointers({position});
     if (!range.IsDirect()) {
         const TargetOperand count = Z(first);
@@ -100,7 +113,7 @@ Result ConvertWSFT(Writer& w) {
         w.instruction(op::INC, {count});
         w.instruction(op::DSFL, {w.word(first), count});
     } else if (cs_cj ? w.source()[first].IsWordArea() : w.source()[first].Is(Area::Data)) {
-        w.instruction(op::DSFL, {w.word(first), K(range.Count())});
+        w.instruction(op::DSFL, {w.block(first, range.Count()), K(range.Count())});
     } else {
         ShiftThroughTemp(w, first, range.Count());
     }
@@ -152,6 +165,13 @@ Result ConvertRSTA(Writer& w) {
     if (!bit || word.Is(Area::Timer, Area::Counter) || word.IsIndirect()) return w.refuse(kRstaError);
     MaybeOperand first_bit = w.resolver().BitOfWord(word, *bit);
     if (first_bit) first_bit->padded = true;
+    // The last bit of a known count must be the target's too:  RSTA W511 #F &2  would reset M8192.
+    const Operand& count = w.source()[3];
+    if (first_bit && !word.IsMemory() && count.IsConstant() && count.fits_word) {
+        TargetOperand bits = *first_bit;
+        bits.extent = static_cast<uint16_t>(*count.number);
+        if (!w.resolver().WithinLimit(bits)) first_bit.reset();
+    }
     w.loadPointers({3});
     w.instruction(op::BKRST, {first_bit, w.word(3)});
     return w.finish();
@@ -164,7 +184,7 @@ void AddBlocks(TableBuilder& tables) {
     // clang-format off
     tables.AddWithPulse({
         {"XFER(70)", "XFER(070)", "XFERC(565)", ConvertXFER},
-        {"",         "",          "XFER(070)",  Frame{BMOV, {W2, W3, W1}}},
+        {"",         "",          "XFER(070)",  ConvertBlockMove},
         {"",         "XFR2",      "",           ConvertXFR2},
         {"BSET(71)", "BSET(071)", "BSET(071)",  ConvertBSET},
         {"WSFT(16)", "WSFT(016)", "WSFT(016)",  ConvertWSFT},

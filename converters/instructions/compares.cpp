@@ -117,11 +117,7 @@ MaybeOperand TestedBit(const Writer& w) {
     const Series series = w.global().GetSourceSeries();
     const auto bit = series == Series::CsCj ? ParseConstantOperand(source[2]) : GetOperandNumber(source[2], series);
     if (!bit || !source[1].IsMemory() || !source[2].IsUnsignedConstant()) return std::nullopt;
-    const MaybeOperand device = w.resolver().BitOfWord(source[1], *bit);
-    if (w.isCsv() && device && device->device == Device::R && !w.global().CheckDeviceLimit(Device::R, device->number)) {
-        return std::nullopt;
-    }
-    return device;
+    return w.resolver().BitOfWord(source[1], *bit);
 }
 
 Sequence Test(const TargetInstruction& contact) {
@@ -136,8 +132,8 @@ constexpr int kTableWords = 16;
 
 // BKCMP takes word devices only, so a table of channels is copied to the temporary words from `offset` on.
 MaybeOperand TableInWords(Writer& w, int position, int offset) {
-    if (w.source()[position].IsWordArea()) return w.word(position);
-    w.instruction(op::BMOV, {w.word(position), w.temporary(offset), K(kTableWords)});
+    if (w.source()[position].IsWordArea()) return w.block(position, kTableWords);
+    w.instruction(op::BMOV, {w.block(position, kTableWords), w.temporary(offset), K(kTableWords)});
     return w.temporary(offset);
 }
 

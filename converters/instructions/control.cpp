@@ -37,18 +37,22 @@ bool IsOutOfNumbers(const Writer& w) { return w.source()[1].text == mark::kOutOf
 // The placeholder carries a message in place of the source line.
 Result RefuseSaying(Writer& w, Result error, TextId message) { return w.refuse(error, {w.texts()[message]}); }
 
+MaybeOperand Annunciator(const Writer& w, int number) {
+    return w.resolver().WithinLimit(TargetOperand{Device::F, number});
+}
+
 Result ConvertFAL(Writer& w) {
     const auto number = OperandNumber(w, 1);
     if (!number) return w.refuse(kInvalidInstruction);
     if (*number == 0) return w.refuse(kFal00Error);  // clears the alarms
-    OnEdge(w, [&] { w.coil(op::SET, {Device::F, *number}); });
+    OnEdge(w, [&] { w.coil(op::SET, Annunciator(w, *number)); });
     return w.finish();
 }
 
 Result ConvertFALS(Writer& w) {
     const auto number = OperandNumber(w, 1);
     if (!number) return w.refuse(kInvalidInstruction);
-    w.coil(op::SET, {Device::F, *number});
+    w.coil(op::SET, Annunciator(w, *number));
     w.instruction(op::STOP);
     return w.finish();
 }
@@ -168,11 +172,12 @@ Result ConvertIORF(Writer& w) {
     const auto last = OperandNumber(w, 2);
     const int limit = w.global().IsCsCj() ? ChannelMap::kChannels - 1 : kLastCSeriesIoChannel;
     if (!first || !last || *first > limit || *last > limit) return w.refuse(kIorfError);
+    if (*last < *first) return w.refuse(kOperandError);
     const Channel channel = w.channels()[*first];
     if (channel.kind > ChannelKind::SpecialOutput) return w.refuse(kIorfError);
-    const auto points = static_cast<uint16_t>((*last - *first + 1) * kBitsPerWord);
+    const int points = (*last - *first + 1) * kBitsPerWord;
     const TargetOperand start{.device = *channel.DeviceOf(), .number = channel.number * kBitsPerWord, .extent = points};
-    w.instruction(op::RFS, {start, K(points)});
+    w.instruction(op::RFS, {w.resolver().WithinLimit(start), K(points)});
     return w.finish(kIorfWarning);
 }
 

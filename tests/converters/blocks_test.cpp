@@ -15,7 +15,11 @@ TEST(Blocks, Transfer) {
         {"XFERC(565) #10 D0 D100",  "BIN H10 Z3 / BMOV D0 D100 Z3",  7},
         {"XFER(070) &10 D0 D100",   "BMOV D0 D100 K10",              4},
         {"XFER(070) *D5 D0 D100",   "BIN D5 Z0 / BMOV D0 D100 D0Z0", 7},
+        {"XFER(070) &8 D12280 D0",  "BMOV D12280 D0 K8",             4},
+        {"XFER(070) #10 W496 D0",   "BMOV K4M7936 D0 H10",           4},
     });
+    // A block that the count makes known ends inside the target.
+    LineConverter(kSeries3).Refuses({{"XFER(070) &9 D12280 D0", 60}, {"XFER(070) #11 D0 W496", 60}});
 }
 
 TEST(Blocks, Fill) {
@@ -23,13 +27,17 @@ TEST(Blocks, Fill) {
     c.Converts({{"BSET(71) #0000 DM100 DM199", "FMOV H0 D100 K100", 4}});
     EXPECT_EQ(c.global.UsedRange(Device::D), (DeviceRange{100, 199}));
     c.Converts({
-        {"BSET(71) #0000 DM19 DM10",   "FMOV H0 D19 K-8",                                                   4},
         {"BSET(71) #0000 *DM0 DM19",   "BIN D0 Z1 / MOV K19 Z2 / - Z2 Z1 Z3 / INC Z3 / FMOV H0 D0Z1 Z3",    16},
         {"@BSET(71) HR1 DM10 *DM0",    "BINP D0 Z2 / MOVP K10 Z1 / -P Z2 Z1 Z3 / INCP Z3 / FMOVP K4L16 D10 Z3", 16},
     });
-    c.Refuses({{"BSET(71) #0000 EM0 EM9", 70}, {"BSET(71) #0000 *DM0 Last", 70}, {"BSET(71) #0000 AR0 AR9", 60}});
+    c.Refuses({
+        {"BSET(71) #0000 EM0 EM9", 70}, {"BSET(71) #0000 *DM0 Last", 70}, {"BSET(71) #0000 AR0 AR9", 60},
+        {"BSET(71) #0000 DM19 DM10", 60}, {"BSET(71) #0000 DM12280 DM12288", 60},
+    });
+    LineConverter(kSeries1, kSmallCpu).Refuses({{"BSET(71) #0000 DM11000 DM11136", 60}});
     LineConverter(kSeries3).Converts({
         {"BSET(071) &0 E0 E9",    "FMOV K0 R0 K10",                                                 4},
+        {"BSET(071) &0 D12280 D12287", "FMOV K0 D12280 K8",                                         4},
         {"BSET(071) &0 @D0 *D1",  "MOV D0 Z1 / BIN D1 Z2 / - Z2 Z1 Z3 / INC Z3 / FMOV K0 D0Z1 Z3",  16},
     });
 }
@@ -43,7 +51,8 @@ TEST(Blocks, WordShift) {
         {"@WSFT(16) DM10 *DM0",   "BINP D0 Z1 / MOVP K10 Z0 / -P Z0 Z1 / INCP Z1 / DSFLP D10 Z1",     14},
     });
     EXPECT_EQ(c.global.UsedRange(Device::L), (DeviceRange{0, 511}));
-    c.Refuses({{"WSFT(16) EM0 EM9", 70}, {"WSFT(16) HR0 HR32", 60}});
+    c.Refuses({{"WSFT(16) EM0 EM9", 70}, {"WSFT(16) HR0 HR32", 60}, {"WSFT(16) DM9 DM0", 60},
+               {"WSFT(16) DM12280 DM12288", 60}});
 
     LineConverter cs(kSeries3);
     cs.Converts({
@@ -80,7 +89,9 @@ TEST(Blocks, DistributeAndCollect) {
         {"COLL(081) W10 &5 D2",      "MOV K5 Z3 / SFL Z3 K4 / MOV K4M160Z3 D2",         9},
         {"COLLC(567) D100 *D1 D2",   "BIN D1 Z1 / BIN D0Z1 Z3 / MOV D100Z3 D2",         8},
     });
-    cs.Differs({{"COLL(081) D12288 D1 D2", R"(PSTOP "COLL(081) D12288 D1 D2")", "MOV D1 Z3 / MOV D12288Z3 D2", 60}});
+    // The base of the words must be the target's, whatever the offset will be.
+    cs.Refuses({{"COLL(081) D12288 D1 D2", 60}, {"DIST(080) D0 999 D1", 60}, {"COLL(081) W512 D1 D2", 60}});
+    c.Refuses({{"DIST(80) DM0 TIM2048 DM1", 60}});
 }
 
 TEST(Blocks, ResetBits) {
@@ -93,8 +104,10 @@ TEST(Blocks, ResetBits) {
     });
     cs.Refuses({
         {"RSTA(531) D100 D1 &5", 329}, {"RSTA(531) T1 &0 &5", 329}, {"RSTA(531) *D0 &0 &5", 329},
-        {"RSTA(531) A1 &0 &5", 60}, {"RSTA(531) W10 &16 &5", 60},
+        {"RSTA(531) A1 &0 &5", 60}, {"RSTA(531) W10 &16 &5", 60}, {"RSTA(531) W10 &260 &5", 60},
+        {"RSTA(531) W511 #F &2", 60},
     });
+    cs.Converts({{"RSTA(531) W511 #E &2", "BKRST M8190 K2", 3}});
 }
 // clang-format on
 

@@ -100,7 +100,10 @@ TEST(CompareContacts, OfCsCj) {
         {"ORTSTN(351) D100 &16",   "ORI M5000",            1, 61},
         {"LDTSTN(351) *D100 &1",   "LDI M5000",            1, 61},
         {"ANDTST(350) D100 D1",    "AND M5000",            1, 61},
+        {"ANDTST(350) D100 &260",  "AND M5000",            1, 61},
+        {"ORTST(350) E32768 &0",   "OR M5000",             1, 61},
     });
+    LineConverter(kSeries2, "JA1S").Converts({{"TST(350) EM5 #0001", "AND M5000", 1, 61}});
     LineConverter(kSeries3, kSmallCpu).Converts({{"OR>SL(323) D0 &1", "ORD> D0 k1", 3}});
 }
 
@@ -115,7 +118,10 @@ TEST(Mcmp, CopiesTablesOfChannelsToTheTemporaryWords) {
     });
     EXPECT_EQ(c.global.UsedRange(Device::L), (DeviceRange{16, 16 + 255}));
     c.Refuses({{"MCMP(19) DM0 DM20 TIM5", 8}, {"MCMP(19) DM0 DM20 *DM5", 8}, {"MCMP(19) AR0 DM20 DM40", 60}});
-    LineConverter(kSeries3).Refuses({{"MCMP(019) D0 D20 C5", 8}, {"MCMP(019) D0 D20 @E5", 8}});
+    LineConverter(kSeries3).Refuses({
+        {"MCMP(019) D0 D20 C5", 8}, {"MCMP(019) D0 D20 @E5", 8}, {"MCMP(019) D12280 D20 W0", 60},
+        {"MCMP(019) D0 W500 W0", 60},
+    });
 }
 
 TEST(Mcmp, WhoseResultFallsBackOnTheErrorSubstituteIsReported) {

@@ -26,6 +26,9 @@ TEST(Control, Alarms) {
     });
     c.Refuses({{"FAL(06) 00", 1}, {"@FAL(06) #00", 1}, {"FAL(06) #FF", 70}, {"FALS(07) Alarm", 70}});
     LineConverter(kSeries3).Converts({{"FAL(006) 300 #0000", "SET F300", 2}});
+    LineConverter small(kSeries3, kSmallCpu);
+    small.Converts({{"FALS(007) 1023", "SET F1023 / STOP", 3}});
+    small.Refuses({{"FALS(007) 1024", 60}, {"FAL(006) 1024", 60}});
 }
 
 TEST(Control, Interlocks) {
@@ -135,6 +138,11 @@ TEST(Control, LoopsAndRefresh) {
         {"FOR(512) W1",      "FOR K4M16",     2},
     });
     cs.Refuses({{"IORF(097) 0 1000", 44}, {"FOR(512) A1", 60}, {"FOR(512) *D0", 60}});
+    // Refreshing ends at the target's last output, and never before it starts.
+    cs.Converts({{"IORF(097) 511 511", "RFS Y1FF0 K16", 3, 1021}});
+    cs.Refuses({{"IORF(097) 511 512", 60}, {"IORF(097) 43 41", 60}});
+    LineConverter(kSeries3, "JB6R").Refuses({{"IORF(097) 999 999", 60}});
+    c.Refuses({{"IORF(97) 1 0", 60}});
 }
 // clang-format on
 

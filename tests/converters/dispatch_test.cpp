@@ -106,7 +106,6 @@ TEST(Dispatch, AnErrorOfEitherOutputIsTheResult) {
     LineConverter(kSeries1).Differs({
         {"DIST(80) DM0 EM5 DM1", R"(PSTOP "DIST(80) DM0 EM5 DM1")", "BIN D1 Z3 / MOV D0 R5Z3", 60},
     });
-    LineConverter(kSeries2, "JA1S").Differs({{"TST(350) EM5 #0001", "AND R5.1", "AND M5000", 61}});
     LineConverter(kSeries3).Differs({{"MOV(021) A262 D0", "MOV SD526 D0", R"(PSTOP "MOV(021) A262 D0")", 60}});
 }
 

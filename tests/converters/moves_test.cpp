@@ -22,10 +22,49 @@ TEST(Moves, OfTheCSeries) {
     c.Refuses({{"MOV(21) *DM0 AR1", 60}, {"MOV(21) DM0", 60}, {"BINL(58) #0010 DM0", 60}});
 }
 
+// A constant keeps the low 16 bits of a word, and one that has more is refused, never cut.
+TEST(Moves, AConstantFitsItsWordOrIsRefused) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"MOV(21) &65535 DM0",  "MOV K-1 D0",    2, 0, "05 4C 02 00 05 05 E8 FF FF 05 04 A8 00 04"},
+        {"MOV(21) #FFFF DM0",   "MOV HFFFF D0",  2},
+    });
+    c.Refuses({{"MOV(21) &65536 DM0", 60}, {"MOV(21) &70000 DM0", 60}, {"MOV(21) #10000 DM0", 60}});
+
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"MOV(021) -1 D0",      "MOV K-1 D0",      2, 0, "05 4C 02 00 05 05 E8 FF FF 05 04 A8 00 04"},
+        {"MOV(021) +65535 D0",  "MOV K-1 D0",      2},
+        {"MOV(021) +40000 D0",  "MOV K-25536 D0",  2},
+        {"MOV(021) -32768 D0",  "MOV K-32768 D0",  2},
+        {"MOV(021) #FFFF D0",   "MOV HFFFF D0",    2},
+        {"MOVL(498) &4294967295 D0", "DMOV k-1 D0", 3},
+        {"MOVL(498) -2147483648 D0", "DMOV k-2147483648 D0", 3},
+    });
+    cs.Refuses({
+        {"MOV(021) &65536 D0", 60}, {"MOV(021) &70000 D0", 60}, {"MOV(021) #10000 D0", 60},
+        {"MOV(021) +70000 D0", 60}, {"MOV(021) -32769 D0", 60}, {"+(400) D0 &65536 D1", 60},
+        {"CMP(020) D0 #10000", 60}, {"MOVL(498) -2147483649 D0", 60}, {"MOVL(498) &4294967296 D0", 60},
+    });
+}
+
+// Every device lies inside the target's ranges, to the last word of a double word.
+TEST(Moves, EveryDeviceIsOneOfTheTarget) {
+    LineConverter c(kSeries1);
+    c.Converts({{"MOV(21) TIM2047 DM0", "MOV T2047 D0", 2}, {"BINL(58) DM0 DM12286", "DBIN D0 D12286", 3}});
+    c.Refuses({{"MOV(21) TIM2048 DM0", 60}, {"MOV(21) DM0 DM12288", 60}, {"BINL(58) DM0 DM12287", 60}});
+    LineConverter small(kSeries1, "JA1S");
+    small.Refuses({{"MOV(21) EM0 DM0", 60}, {"MOV(21) DM0 DM11136", 60}, {"MOV(21) CNT512 DM0", 60}});
+
+    LineConverter cs(kSeries3);
+    cs.Converts({{"MOVL(498) D12286 W510", "DMOV D12286 K8M8160", 3}});
+    cs.Refuses({{"MOVL(498) D12287 D0", 60}, {"MOVL(498) D0 W511", 60}, {"MOV(021) D0 W512", 60}});
+}
+
 TEST(Moves, OfCsCj) {
     LineConverter cs(kSeries3);
     cs.Converts({
-        {"MOV(021) &70000 @D5",     "MOV D5 Z1 / MOV K4464 D0Z1", 5},
+        {"MOV(021) &30000 @D5",     "MOV D5 Z1 / MOV K30000 D0Z1", 5},
         {"MOVL(498) &100000 W1",    "DMOV k100000 K8M16",         3, 0,
          "05 4C 03 01 05 06 E9 A0 86 01 06 04 F1 08 04 04 90 10 04"},
         {"MVNL(499) D0 W1",         "DCML D0 K8M16",              3},

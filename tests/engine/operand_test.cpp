@@ -26,10 +26,28 @@ TEST(Operand, PlainNumbersAreDecimal) {
     }
 }
 
-TEST(Operand, ADecimalDesignatorKeepsItsLowByte) {
-    const std::pair<const char*, Number> cases[] = {{"#0010", 16},   {"#0310", 0x310}, {"&5", 5},   {"&300", 44},
+TEST(Operand, ADesignatorIsReadWhole) {
+    const std::pair<const char*, Number> cases[] = {{"#0010", 16},   {"#0310", 0x310}, {"&5", 5},   {"&300", 300},
                                                     {"D100", kNone}, {"+5", kNone},    {"#", kNone}};
     for (const auto& [text, number] : cases) EXPECT_EQ(ParseConstantOperand(CsCj(text)), number) << text;
+}
+
+TEST(Operand, AConstantKeepsItsBitsAndKnowsWhetherAWordHoldsThem) {
+    const struct {
+        const char* text;
+        Number bits;
+        bool fits_word;
+    } cases[] = {
+        {"&65535", 65535, true},       {"&65536", 65536, false},      {"#FFFF", 0xFFFF, true},
+        {"#10000", 0x10000, false},    {"+65535", 65535, true},       {"+65536", 65536, false},
+        {"-32768", -32768, true},      {"-32769", -32769, false},     {"-1", -1, true},
+        {"&4294967295", -1, false},    {"#FFFFFFFF", -1, false},      {"-2147483648", INT32_MIN, false},
+        {"&4294967296", kNone, false}, {"-2147483649", kNone, false}, {"+1.5", kNone, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CsCj(c.text).number, c.bits) << c.text;
+        EXPECT_EQ(CsCj(c.text).fits_word, c.fits_word) << c.text;
+    }
 }
 
 TEST(Operand, OnlyADirectWordHasANextWord) {
