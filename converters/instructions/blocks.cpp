@@ -27,7 +27,7 @@ MaybeOperand WordOrEmAddress(const Writer& w, int position) {
     if (!w.source()[position].Is(Area::Hexadecimal)) return w.word(position);
     const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
     if (!address) return std::nullopt;
-    return TargetOperand{.device = Device::R, .number = *address, .extent = 1};
+    return w.resolver().WithinLimit(TargetOperand{.device = Device::R, .number = *address, .extent = 1});
 }
 
 Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmAddress(w, 2), WordOrEmAddress(w, 3)); }

@@ -11,6 +11,7 @@ TEST(Blocks, Transfer) {
         {"XFR2(017) #0010 #0100 DM20",   "BIN H10 Z3 / BMOV R100 D20 Z3",                              7},
         {"XFR2(017) DM0 *DM10 #0020",    "BIN D10 Z1 / BIN D0 Z3 / BMOV D0Z1 R20 Z3",                  10},
     });
+    LineConverter(kSeries2, "JA1S").Refuses({{"XFR2(017) #0010 #0100 DM20", 60}});
     LineConverter(kSeries3).Converts({
         {"XFERC(565) #10 D0 D100",  "BIN H10 Z3 / BMOV D0 D100 Z3",  7},
         {"XFER(070) &10 D0 D100",   "BMOV D0 D100 K10",              4},

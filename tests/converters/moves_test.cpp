@@ -98,7 +98,7 @@ TEST(Movd, MovesDigitsBetweenChannels) {
     c.Refuses({
         {"MOVD(83) 0 #0031 1", 33}, {"MOVD(83) 0 #0130 1", 33}, {"MOVD(83) DM0 #0 1", 33}, {"MOVD(83) 0 &0 1", 33},
         {"MOVD(83) 0 DM0 1", 33}, {"MOVD(83) 0 #0 DM0", 33}, {"MOVD(83) 0 #0 EM0", 33}, {"MOVD(83) 0 #0 Digits", 33},
-        {"MOVD(83) AR0 #0 1", 60}, {"MOVD(83) 253 #0 1", 60}, {"MOVD(83) 0 #0 1000", 60},
+        {"MOVD(83) 0 #10030 1", 33}, {"MOVD(83) AR0 #0 1", 60}, {"MOVD(83) 253 #0 1", 60}, {"MOVD(83) 0 #0 1000", 60},
     });
 
     LineConverter cs(kSeries3);
