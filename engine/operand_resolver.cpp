@@ -25,13 +25,20 @@ TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
 }
 
+// "#" gives the bits of a single-precision number: #3F800000 is 1.
 std::optional<float> ParseReal(const Operand& operand) {
-    if (operand.Is(Area::Hexadecimal)) return operand.number;
-    const std::string_view digits = operand.text.substr(1);
-    double value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
-    const auto real = static_cast<float>(operand.text.starts_with('-') ? -value : value);
+    float real = 0;
+    if (operand.Is(Area::Hexadecimal)) {
+        if (!operand.number) return std::nullopt;
+        real = std::bit_cast<float>(*operand.number);
+    } else {
+        const std::string_view digits = operand.text.substr(1);
+        double value = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-'))
+            return std::nullopt;
+        real = static_cast<float>(operand.text.starts_with('-') ? -value : value);
+    }
     return std::isfinite(real) ? std::optional(real) : std::nullopt;
 }
 
@@ -192,6 +199,11 @@ MaybeOperand OperandResolver::RealConstant(const Operand& operand) {
     const auto value = ParseReal(operand);
     if (!value) return std::nullopt;
     const bool exponent_form = operand.text.find('E') != std::string_view::npos || !FormatFloatDecimal(*value);
+    // Bits that no text of seven digits gives back cannot be written as they are: #3F800001 is not 1.
+    if (operand.Is(Area::Hexadecimal) &&
+        std::bit_cast<int32_t>(PrintedValue(*value, exponent_form)) != *operand.number) {
+        return std::nullopt;
+    }
     return TargetOperand{exponent_form ? Device::RealExp : Device::Real, std::bit_cast<int32_t>(*value)};
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace zelvor {
@@ -50,6 +51,12 @@ std::optional<std::string> FormatFloatDecimal(float value) {
     const std::size_t whole_digits = std::max(exponent, 0) + 1;
     digits.resize(std::max(digits.size(), whole_digits), '0');
     return sign + TrimDecimalZeros(digits.insert(whole_digits, "."), false);
+}
+
+float PrintedValue(float value, bool exponent_form) {
+    const std::string text = exponent_form ? FormatFloatExpE(value) : FormatFloatDecimal(value).value();
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 }  // namespace zelvor

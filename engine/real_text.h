@@ -13,4 +13,7 @@ namespace zelvor {
 // 1500 is "1500" and 2.0E-6 "0.000002". There is none for -0, nor for an exponent outside -10 to 11.
 [[nodiscard]] std::optional<std::string> FormatFloatDecimal(float value);
 
+// What the text of a real constant reads back as, in the form that has one: 1.23456789 gives 1.234568.
+[[nodiscard]] float PrintedValue(float value, bool exponent_form);
+
 }  // namespace zelvor

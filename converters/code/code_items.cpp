@@ -51,10 +51,8 @@ private:
 
 // The program holds the value that the constant's text stands for, so that both outputs mean the same.
 uint32_t RoundedReal(const TargetOperand& constant) {
-    float value = std::bit_cast<float>(constant.number);
-    const std::string text = constant.device == Device::Real ? *FormatFloatDecimal(value) : FormatFloatExpE(value);
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::bit_cast<uint32_t>(value);
+    return std::bit_cast<uint32_t>(
+        PrintedValue(std::bit_cast<float>(constant.number), constant.device == Device::RealExp));
 }
 
 void EncodeInstruction(const TargetLine& line, std::string& out) {

@@ -30,7 +30,8 @@ struct Slot {
 
 inline constexpr Slot W1{Slot::Word, 1}, W2{Slot::Word, 2}, W3{Slot::Word, 3};
 inline constexpr Slot D1{Slot::DoubleWord, 1}, D2{Slot::DoubleWord, 2}, D3{Slot::DoubleWord, 3};
-inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, ED1{Slot::RealInDoubleWord, 1};
+inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, E3{Slot::Real, 3};
+inline constexpr Slot ED1{Slot::RealInDoubleWord, 1}, ED2{Slot::RealInDoubleWord, 2};
 inline constexpr Slot K1{Slot::Constant, 1}, DK1{Slot::DoubleConstant, 1};
 
 // What an instruction is refused for before anything is written.

@@ -1,6 +1,7 @@
-// The real numbers of CS/CJ. The target keeps a real in word devices only.
+// The real numbers of CS/CJ. The target keeps a real in word devices only. Every constant of these instructions is
+// a real, and "#" gives its bits:
 //
-//     +F(454) D0 +1.5 D2  ->  E+ D0 E1.5 D2
+//     +F(454) D0 +1.5 D2  ->  E+ D0 E1.5 D2        MOVF(469) #3F800000 D0  ->  EMOV E1 D0
 #include "converters/instructions/frame.h"
 #include "converters/instructions/table_builder.h"
 
@@ -13,12 +14,12 @@ constexpr Result kRealError = 484;
 
 // A function of one real; `small_cpu_error` for one that the small CPUs lack.
 Frame Function(const TargetInstruction& instruction, Result small_cpu_error = kConverted) {
-    return {instruction, {E1, W2}, {}, {{1, 2}, kRealError, small_cpu_error}};
+    return {instruction, {E1, E2}, {}, {{1, 2}, kRealError, small_cpu_error}};
 }
 
 // Its warning asks to check the carry flag.
 Frame Operation(const TargetInstruction& instruction, Result warning) {
-    return {instruction, {E1, E2, W3}, warning, {{1, 2, 3}, kRealError}};
+    return {instruction, {E1, E2, E3}, warning, {{1, 2, 3}, kRealError}};
 }
 
 }  // namespace
@@ -28,12 +29,12 @@ void AddReals(TableBuilder& tables) {
     // clang-format off
     tables.AddWithPulse({
         // series 3                  target operands         no channel at, or this error
-        {"FIX(450)",           Frame{INT,  {E1, W2},     {}, {{1}, kFixError}}},
-        {"FIXL(451)",          Frame{DINT, {ED1, D2},    {}, {{1}, kFixError}}},
-        {"FLT(452)",           Frame{FLT,  {W1, W2},     {}, {{2}, kFltError}}},
-        {"FLTL(453)",          Frame{DFLT, {D1, D2},     {}, {{2}, kFltError}}},
-        {"FSTR(448)",          Frame{ESTR, {E1, E2, W3}, {}, {{1, 2, 3}, kRealError}}},
-        {"FVAL(449)",          Frame{EVAL, {W1, W2},     {}, {{1, 2}, kRealError}}},
+        {"FIX(450)",           Frame{INT,  {E1, E2},     {}, {{1}, kFixError}}},
+        {"FIXL(451)",          Frame{DINT, {ED1, ED2},   {}, {{1}, kFixError}}},
+        {"FLT(452)",           Frame{FLT,  {W1, E2},     {}, {{2}, kFltError}}},
+        {"FLTL(453)",          Frame{DFLT, {D1, ED2},    {}, {{2}, kFltError}}},
+        {"FSTR(448)",          Frame{ESTR, {E1, E2, E3}, {}, {{1, 2, 3}, kRealError}}},
+        {"FVAL(449)",          Frame{EVAL, {W1, E2},     {}, {{1, 2}, kRealError}}},
         {"MOVF(469)",          Function(EMOV)},
         {"+F(454)",            Operation(EADD, 1037)},
         {"-F(455)",            Operation(ESUB, 1038)},

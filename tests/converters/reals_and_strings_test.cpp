@@ -19,10 +19,18 @@ TEST(Reals, Conversions) {
         {"FSTR(448) +1.5 D2 D10",  "ESTR E1.5 D2 D10",     5},
         {"FVAL(449) D10 D0",       "EVAL D10 D0",          3},
         {"MOVF(469) +1.5E3 D0",    "EMOV E1.5+3 D0",       3, 0, "05 4C 03 02 05 07 ED 00 80 BB 44 07 04 A8 00 04"},
+        // "#" gives the bits of a real, and a constant in any place of these instructions is a real
+        {"MOVF(469) #3F800000 D0", "EMOV E1 D0",           3, 0, "05 4C 03 02 05 07 EC 00 00 80 3F 07 04 A8 00 04"},
+        {"FIX(450) D0 &3",         "INT D0 E3",            3},
+        {"FIXL(451) D0 +1.5",      "DINT D0 E1.5",         3},
+        {"FSTR(448) D0 D2 #40400000", "ESTR D0 D2 E3",     4},
+        {"FLT(452) &5 #0",         "FLT K5 E0",            3},
+        {"FVAL(449) D10 +2.5",     "EVAL D10 E2.5",        3},
     });
     cs.Refuses({
         {"FIX(450) W1 D0", 482}, {"FIXL(451) 10 D0", 482}, {"FLT(452) D0 W1", 483}, {"FLTL(453) D0 H1", 483},
         {"FSTR(448) D0 W1 D10", 484}, {"FVAL(449) D10 A1", 484}, {"MOVF(469) D0 W1", 484},
+        {"MOVF(469) #3F800001 D0", 60}, {"MOVF(469) #7F800000 D0", 60}, {"MOVF(469) #100000000 D0", 60},
     });
 }
 
@@ -45,6 +53,9 @@ TEST(Reals, ArithmeticAndFunctions) {
         {"SQRT(466) +1.5 D2",      "SQR E1.5 D2",                   4},
         {"EXP(467) +1.5 D2",       "EXP E1.5 D2",                   4},
         {"LOG(468) +1.5 D2",       "LOG E1.5 D2",                   4},
+        {"SIN(460) &1.5 #10",      "SIN E1.5 E2.242078-44",         5},
+        {"+F(454) D0 D2 #3F800000", "E+ D0 D2 E1",                  4, 1037},
+        {"/F(457) #40400000 -1 D4", "E/ E3 E-1 D4",                 6, 1040},
     });
     cs.Refuses({{"+F(454) D0 D2 W4", 484}, {"-F(455) D0 W2 D4", 484}, {"SIN(460) W0 D2", 484}});
 }

@@ -284,14 +284,18 @@ TEST(CsCjOperand, RealConstant) {
         {"&1.5",           "E1.5",      "07 EC 00 00 C0 3F 07"},
         {"-2.5",           "E-2.5",     "07 EC 00 00 20 C0 07"},
         {"+0",             "E0",        "07 EC 00 00 00 00 07"},
-        {"#10",            "E16",       "07 EC 00 00 80 41 07"},
+        {"#3F800000",      "E1",        "07 EC 00 00 80 3F 07"},  // "#" gives the bits
+        {"#C0200000",      "E-2.5",     "07 EC 00 00 20 C0 07"},
+        {"#10",            "E2.242078-44", "07 ED 10 00 00 00 07"},
         {"+16777216",      "E16777220", "07 EC 02 00 80 4B 07"},  // the code holds what the cell says
         {"+1.5E3",         "E1.5+3",    "07 ED 00 80 BB 44 07"},
         {"-2.5E-1",        "E-2.5-1",   "07 ED 00 00 80 BE 07"},
-        {"#1E",            "E3.0+1",    "07 ED 00 00 F0 41 07"},  // any E selects the exponent form
+        {"#3E4CCCCD",      "E2.0-1",    "07 ED CD CC 4C 3E 07"},  // any E selects the exponent form
         {"+1000000000000", "E1.0+12",   "07 ED A5 D4 68 53 07"},  // as does the lack of a decimal text
         {"-0.0",           "E0.0",      "07 ED 00 00 00 00 07"},
-    }, {"+", "+1.5x", "+-1", "+1E39", "+inf", "-nan", "#1.5"});
+    }, {"+", "+1.5x", "+-1", "+1E39", "+inf", "-nan", "#1.5", "#7F800000", "#FFFFFFFF", "#100000000",
+        // bits that seven digits do not give back
+        "#3F800001", "#80000000"});
 }
 // clang-format on
 
