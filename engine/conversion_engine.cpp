@@ -45,16 +45,21 @@ Result CCtoJConv::Substitute(const SourceInstruction& source, bool is_contact, R
     return error;
 }
 
-// Series 2 reports the code's result, the others the CSV's; but an error of either is never lost.
+// Series 2 reports the code's result, the others the CSV's. Both outputs hold one program: where only one of them is
+// refused, because the line does not fit its code area, both get the placeholder.
 Result CCtoJConv::Run(const Sequence& sequence, const SourceInstruction& source) {
     for (Output* output : {&conversion_.pending, &conversion_.own}) {
         output->code.Clear();
         output->rows.Clear();
     }
-    Result dropped = instructions_.to_code(sequence, context_, source, conversion_);
-    Result reported = instructions_.to_csv(sequence, context_, source, conversion_);
-    if (context_.global.GetSourceSeries() == Series::C200HS) std::swap(dropped, reported);
-    return IsError(dropped) && !IsError(reported) ? dropped : reported;
+    const Result code = instructions_.to_code(sequence, context_, source, conversion_);
+    const Result csv = instructions_.to_csv(sequence, context_, source, conversion_);
+    if (IsError(code) == IsError(csv)) return context_.global.GetSourceSeries() == Series::C200HS ? code : csv;
+    const Result error = IsError(code) ? code : csv;
+    const Sequence refusal = [error](Writer& w) { return w.refuse(error); };
+    std::ignore = instructions_.to_code(refusal, context_, source, conversion_);
+    std::ignore = instructions_.to_csv(refusal, context_, source, conversion_);
+    return error;
 }
 
 }  // namespace zelvor

@@ -15,12 +15,6 @@ constexpr int kLinkChannels = 200;
 // Its flags (negative, overflow, underflow) are set by no converted instruction.
 constexpr int kUnmaintainedFlagChannel = 254;
 
-MaybeOperand SpecialRegister(int auxiliary_word) {
-    if (auxiliary_word == 262) return TargetOperand{Device::SD, 526};  // longest cycle time
-    if (auxiliary_word == 264) return TargetOperand{Device::SD, 520};  // present cycle time
-    return std::nullopt;
-}
-
 TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
 }
@@ -139,7 +133,6 @@ MaybeOperand OperandResolver::Word(const Operand& operand, int index) const {
     // Of a constant a word keeps the low 16 bits:  -1  ->  FFFF
     if (operand.Is(Area::Hexadecimal)) return TargetOperand{Device::H, *operand.number};
     if (operand.IsConstant()) return TargetOperand{Device::K, static_cast<int16_t>(*operand.number)};
-    if (operand.Is(Area::Auxiliary) && global_.IsCsCj()) return SpecialRegister(*operand.number);
     return Words(operand, index, 1);
 }
 

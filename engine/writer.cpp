@@ -59,7 +59,8 @@ int Writer::StepsOf(const StepRule& rule) const {
 void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
     std::array<TargetOperand, kMaxTargetOperands> taken;
     for (std::size_t i = 0; i < operands.size() && !failed_; ++i) {
-        failed_ = !operands[i] || !Take(taken.at(i) = *operands[i]);
+        failed_ = !operands[i];
+        if (!failed_) Use(taken.at(i) = *operands[i]);
     }
     if (failed_) return;
     const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();

@@ -143,8 +143,8 @@ protected:
           out_(&own),
           pending_out_(&pending) {}
 
-    // Whether this output can express the operand. Each that it takes is used by the program.
-    [[nodiscard]] virtual bool Take(const TargetOperand& operand) = 0;
+    // Each operand of a line that is written is used by the program.
+    virtual void Use(const TargetOperand& operand) = 0;
     // False when the line does not fit.
     [[nodiscard]] virtual bool Emit(const TargetLine& line, Buffer& out) = 0;
 

@@ -11,13 +11,12 @@ public:
         : Writer(Side::Code, context, source, conversion.own.code, conversion.pending.code) {}
 
 private:
-    bool Take(const TargetOperand& operand) override {
+    void Use(const TargetOperand& operand) override {
         if (operand.extent) global().UpdateUsedRange(operand.device, operand.number, operand.extent);
         if (!global().IsCsCj() && (operand.device == Device::T || operand.device == Device::C)) {
             global().TimerUseMarks.at(operand.number) =
                 operand.device == Device::T ? TimerUse::Timer : TimerUse::Counter;
         }
-        return true;
     }
 
     bool Emit(const TargetLine& line, Buffer& out) override {

@@ -11,8 +11,8 @@ public:
         : Writer(Side::Csv, context, source, conversion.own.rows, conversion.pending.rows) {}
 
 private:
-    // The cycle-time registers are the one operand that only the code can hold.
-    bool Take(const TargetOperand& operand) override { return operand.device != Device::SD; }
+    // What the program uses is counted by the code alone.
+    void Use(const TargetOperand&) override {}
 
     bool Emit(const TargetLine& line, Buffer& out) override {
         return out.Write([&](std::string& rows) { CsvAppendInstruction(line, rows); });

@@ -121,8 +121,8 @@ Result ConvertWSFT(Writer& w) {
     return w.finish();
 }
 
-// The code takes no EM base on the C series, and on CS/CJ none beyond the target's words; the CSV does.
-bool CodeTakesBase(const Writer& w, int base) {
+// The C series takes no EM base, and CS/CJ none beyond the target's words.
+bool TakesBase(const Writer& w, int base) {
     const Operand& operand = w.source()[base];
     return w.global().IsCsCj() ? !operand.IsMemory() || w.word(base) : !operand.Is(Area::Extended);
 }
@@ -134,7 +134,7 @@ MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int ba
     w.instruction(load, {w.word(offset), kOffset});
     if (operand.IsIndirect()) w.instruction(op::ADD_TO, {Z(base - 1), kOffset});
     if (!operand.IsWordArea()) w.instruction(op::SFL, {kOffset, K(4)});  // words to bits
-    if (!w.isCsv() && !CodeTakesBase(w, base)) return std::nullopt;
+    if (!TakesBase(w, base)) return std::nullopt;
     return w.resolver().IndexedWord(operand, kOffsetRegister);
 }
 

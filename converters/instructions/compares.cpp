@@ -137,20 +137,13 @@ MaybeOperand TableInWords(Writer& w, int position, int offset) {
     return w.temporary(offset);
 }
 
-// Whether the error substitute takes the result bits of a word that the target does not have.
-bool ResultFallsBack(const Writer& w, const Operand& word) {
-    if (w.isCsv()) return word.Is(Area::Auxiliary) && !w.global().IsCsCj();
-    const bool is_system =
-        word.Is(Area::Channel) && word.number && w.channels()[*word.number].kind == ChannelKind::System;
-    return is_system || word.Is(Area::Auxiliary, Area::Hexadecimal);
-}
-
 // MCMP D0 W0 H5  ->  BMOV K4M0 t0 K16 / BKCMP<> D0 t0 L80 K16
+// A result word that the target does not have is refused: on the error substitute, its 16 bits would cover the
+// flag substitutes that follow it.
 Result ConvertMCMP(Writer& w) {
     const Operand& result = w.source()[3];
     if (result.Is(Area::Timer, Area::Counter) || result.IsIndirect()) return w.refuse(kMcmpError);
-    const bool falls_back = ResultFallsBack(w, result);
-    MaybeOperand result_bits = falls_back ? w.errorSubstitute() : w.resolver().BitOfWord(result, 0);
+    MaybeOperand result_bits = w.resolver().BitOfWord(result, 0);
     if (result.Is(Area::Extended) && !w.global().IsCsCj()) result_bits.reset();
 
     w.loadPointers({1, 2});
@@ -158,7 +151,7 @@ Result ConvertMCMP(Writer& w) {
     const MaybeOperand second = TableInWords(w, 2, w.source()[1].IsWordArea() ? 0 : kTableWords);
     w.instruction(op::BKCMP_NE, {first, second, result_bits, K(kTableWords)});
     for (int position : {1, 2}) UpdateBlockUsedRange(w, position, kTableWords);
-    return w.finish(falls_back ? kOperandError : kConverted);
+    return w.finish();
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ Result WriteContact(Writer& w, const TargetInstruction& contact, const MaybeOper
 
 Result WriteContactSubstitute(Writer& w) {
     w.discard();
-    if (w.isCsv() && w.params().error_mode == ErrorMode::Blank) return kContactError;
     return WriteContact(w, SubstituteFor(w.source()), std::nullopt);
 }
 

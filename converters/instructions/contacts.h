@@ -4,7 +4,8 @@
 
 namespace zelvor {
 
-// Writes a plain contact of the line's kind on the error substitute, so that the rung keeps its shape.
+// Writes a plain contact of the line's kind on the error substitute, so that the rung keeps its shape. It is written
+// in every error mode: without it the next coil would lose its condition.
 [[nodiscard]] Result WriteContactSubstitute(Writer& w);
 
 // The same with the pending half that the line carries.

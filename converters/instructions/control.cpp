@@ -125,7 +125,7 @@ Result ConvertJME(Writer& w) {
     }
     EmitAlwaysOn(w);
     if (IsOutOfNumbers(w)) return RefuseSaying(w, kJmeError, TextId::TooManyJumpEnds);
-    if (!is_constant && !w.isCsv()) return RefuseSaying(w, kJmeError, TextId::InvalidJumpEnd);
+    if (!is_constant) return RefuseSaying(w, kJmeError, TextId::InvalidJumpEnd);
     return w.refuse(kJmeError);
 }
 
@@ -151,7 +151,7 @@ bool MayServeInterrupt(const Writer& w, int subroutine) {
 
 Result ConvertSBN(Writer& w) {
     const MaybeOperand pointer = SubroutinePointer(w);
-    if (w.source()[2].text == mark::kFirstSubroutine && (pointer || !w.isCsv())) w.instruction(op::FEND);
+    if (w.source()[2].text == mark::kFirstSubroutine) w.instruction(op::FEND);
     if (!pointer) {
         EmitAlwaysOn(w);
         return w.refuse(kSbnError);

@@ -77,11 +77,12 @@ TEST(Blocks, DistributeAndCollect) {
         {"COLL(81) 0 DM1 DM2",        "BIN D1 Z3 / SFL Z3 K4 / MOV K4X0Z3 D2",            9},
         {"@COLL(81) *DM9 DM1 DM2",    "BINP D9 Z0 / BINP D1 Z3 / +P Z0 Z3 / MOVP D0Z3 D2", 11},
     });
-    c.Refuses({{"COLL(81) AR0 DM1 DM2", 60}});
-    c.Differs({
-        {"COLL(81) *EM9 DM1 DM2", R"(PSTOP "COLL(81) *EM9 DM1 DM2")",
-         "BIN R9 Z0 / BIN D1 Z3 / + Z0 Z3 / MOV R0Z3 D2", 60},
+    // The C series offers no EM base.
+    c.Refuses({
+        {"COLL(81) AR0 DM1 DM2", 60}, {"COLL(81) *EM9 DM1 DM2", 60}, {"DIST(80) DM0 EM5 DM1", 60},
+        {"@DIST(80) DM0 *EM5 DM1", 60},
     });
+    LineConverter(kSeries2).Refuses({{"DIST(080) DM0 EM5 DM1", 60}, {"COLL(081) *EM9 DM1 DM2", 60}});
 
     LineConverter cs(kSeries3);
     cs.Converts({
@@ -91,7 +92,10 @@ TEST(Blocks, DistributeAndCollect) {
         {"COLLC(567) D100 *D1 D2",   "BIN D1 Z1 / BIN D0Z1 Z3 / MOV D100Z3 D2",         8},
     });
     // The base of the words must be the target's, whatever the offset will be.
-    cs.Refuses({{"COLL(081) D12288 D1 D2", 60}, {"DIST(080) D0 999 D1", 60}, {"COLL(081) W512 D1 D2", 60}});
+    cs.Refuses({
+        {"COLL(081) D12288 D1 D2", 60}, {"DIST(080) D0 999 D1", 60}, {"COLL(081) W512 D1 D2", 60},
+        {"DISTC(566) D0 E32768 D1", 60},
+    });
     c.Refuses({{"DIST(80) DM0 TIM2048 DM1", 60}});
 }
 

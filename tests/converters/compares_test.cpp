@@ -50,12 +50,14 @@ TEST(Cmp, OfCsCjDrivesSixFlags) {
     LineConverter(kSeries3, kSmallCpu).Converts({{"CMPL(060) D0 &70000", kWithConstant, 6 * (4 + 1) + 7, 1019}});
 }
 
+// In both outputs, though only the code does not fit.
 TEST(Cmp, ThatOverflowsTheCodeAreaIsRefused) {
     LineConverter cs(kSeries3);
     EXPECT_EQ(cs.Convert("CMP(020) *D255 *D255").own.code.Bytes().size(), 2 * 13 + 2 * 32 + 6 * 27 + 3);  // 255
     cs.global.Params.flag_substitute = {Device::F, 1000};  // a byte more in each of the six OUTs
     const Conversion& conversion = cs.Convert("CMP(020) *D255 *D255");
     EXPECT_EQ(ToText(CodeOf(conversion.own)), R"(PSTOP "CMP(020) *D255 *D255")");
+    EXPECT_EQ(ToText(RowsOf(conversion.own)), R"(PSTOP "CMP(020) *D255 *D255")");
     EXPECT_EQ(conversion.result, 60);
 }
 
@@ -77,6 +79,7 @@ TEST(CompareContacts, OfSeries2AreAndContacts) {
         {"TST(350) DM9 &1",    "AND M5000",        1, 61},
         {"TSTN(351) HR9 #1",   "ANI M5000",        1, 61},
     });
+    LineConverter(kSeries2, "JA1S").Converts({{"TST(350) EM5 #0001", "AND M5000", 1, 61}});  // has no R
 }
 
 TEST(CompareContacts, OfCsCj) {
@@ -124,14 +127,11 @@ TEST(Mcmp, CopiesTablesOfChannelsToTheTemporaryWords) {
     });
 }
 
-TEST(Mcmp, WhoseResultFallsBackOnTheErrorSubstituteIsReported) {
-    LineConverter(kSeries1).Converts({{"MCMP(19) DM0 DM20 AR5", "BKCMP<> D0 D20 M5000 K16", 5, 60}});
-    LineConverter(kSeries2).Differs({
-        {"MCMP(019) DM0 DM20 253", "BKCMP<> D0 D20 M5000 K16", R"(PSTOP "MCMP(019) DM0 DM20 253")", 60},
-    });
-    LineConverter(kSeries3).Differs({
-        {"MCMP(019) D0 D20 A5", "BKCMP<> D0 D20 M5000 K16", R"(PSTOP "MCMP(019) D0 D20 A5")", 60},
-    });
+// On the error substitute, the sixteen result bits would cover the flag substitutes.
+TEST(Mcmp, WhoseResultWordTheTargetLacksIsRefused) {
+    LineConverter(kSeries1).Refuses({{"MCMP(19) DM0 DM20 AR5", 60}, {"MCMP(19) DM0 DM20 #0005", 60}});
+    LineConverter(kSeries2).Refuses({{"MCMP(019) DM0 DM20 253", 60}, {"MCMP(019) DM0 DM20 EM5", 60}});
+    LineConverter(kSeries3).Refuses({{"MCMP(019) D0 D20 A5", 60}, {"MCMP(019) D0 D20 #0005", 60}});
 }
 // clang-format on
 

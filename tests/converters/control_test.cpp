@@ -60,9 +60,7 @@ TEST(Control, JumpsOfTheCSeries) {
         {"JMP(04) ERR",       R"(PSTOP "JMP(04) #00 が101個以上使用")",            16, 51},
         {"JME(05) ERR",       R"(LD SM400 / PSTOP "JME(05) #00 が101個以上使用")", 17, 52},
         {"JMP(04) 10",        R"(PSTOP "JMP(04) 命令が不正です。")",               14, 51},
-    });
-    c.Differs({
-        {"JME(05) &10", R"(LD SM400 / PSTOP "JME(05) 命令が不正です。")", R"(LD SM400 / PSTOP "JME(05) &10")", 52},
+        {"JME(05) &10",       R"(LD SM400 / PSTOP "JME(05) 命令が不正です。")",    15, 52},
     });
 }
 
@@ -112,8 +110,8 @@ TEST(Control, Subroutines) {
         {"SBS(91) 99",  "CALL P299",            2},
         {"SBS(91) 100", "OUT M5000",            1, 56},
         {"SBN(92) 100", "LD SM400 / OUT M5000", 2, 57},
+        {"SBN(92) 100 FEND", "FEND / LD SM400 / OUT M5000", 3, 57},  // the main program ends here all the same
     });
-    small.Differs({{"SBN(92) 100 FEND", "FEND / LD SM400 / OUT M5000", "LD SM400 / OUT M5000", 57}});
 }
 
 TEST(Control, ASubroutineThatMayServeAnInterruptIsWarnedOf) {

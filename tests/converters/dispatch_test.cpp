@@ -66,6 +66,22 @@ TEST(Dispatch, TheErrorModeChoosesThePlaceholder) {
     small.Converts({{"FUN49", "OUT M5000", 1, 16}});
 }
 
+// Without it, the coil that follows would lose its condition.
+TEST(Dispatch, AContactIsSubstitutedInEveryErrorMode) {
+    const std::pair<std::string_view, Case> contacts[] = {
+        {kSeries2, {"=S(302) *DM0 DM1",  "AND M5000", 1, 61}},
+        {kSeries3, {"AND D[1].00",       "AND M5000", 1, 61}},
+        {kSeries3, {"LD=(300) D0 D1",    "LD M5000",  1, 316}},
+        {kSeries3, {"AND<F(331) 10 D0",  "AND M5000", 1, 61}},
+        {kSeries3, {"ORTST(350) W0 &1",  "OR M5000",  1, 61}},
+    };
+    for (const auto& [series, contact] : contacts) {
+        LineConverter blank(series);
+        blank.global.Params.error_mode = ErrorMode::Blank;
+        blank.Converts({contact});
+    }
+}
+
 TEST(Dispatch, AContactWithoutACounterpartIsSubstituted) {
     LineConverter(kSeries2).Converts({
         {"=(300) DM0 DM1",    "AND M5000", 1, 316, "03 0C 03 05 90 88 13 05"},
@@ -81,8 +97,6 @@ TEST(Dispatch, AContactWithoutACounterpartIsSubstituted) {
         {"AND<DT(343) D0 D2", "AND M5000", 1, 318},
         {"LD>D(339) D0 D4",   "LD M5000",  1, 480},
     });
-    cs.global.Params.error_mode = ErrorMode::Blank;
-    cs.Differs({{"LD=(300) D0 D1", "LD M5000", "", 316}});
 }
 
 TEST(Dispatch, BanksArraysAndIndexRegistersAreRefusedBeforeTheConverter) {
@@ -100,13 +114,6 @@ TEST(Dispatch, BanksArraysAndIndexRegistersAreRefusedBeforeTheConverter) {
         {"OR=S(302) D0 E0_1",     "OR M5000",  1, 61},
         {"MOV(021) D0 D1 . . E0_1", "MOV D0 D1", 2},
     });
-}
-
-TEST(Dispatch, AnErrorOfEitherOutputIsTheResult) {
-    LineConverter(kSeries1).Differs({
-        {"DIST(80) DM0 EM5 DM1", R"(PSTOP "DIST(80) DM0 EM5 DM1")", "BIN D1 Z3 / MOV D0 R5Z3", 60},
-    });
-    LineConverter(kSeries3).Differs({{"MOV(021) A262 D0", "MOV SD526 D0", R"(PSTOP "MOV(021) A262 D0")", 60}});
 }
 
 TEST(Dispatch, EachFurtherOperandHasARowOfItsOwn) {

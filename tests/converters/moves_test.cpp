@@ -77,7 +77,8 @@ TEST(Moves, OfCsCj) {
         {"BIN_GRAYL(481) #5 W3",    "DGRY h5 K8M48",              4},
         {"@DATE(735) *D0",          "BINP D0 Z0 / DATEWRP D0Z0",  5},
     });
-    cs.Refuses({{"DATE(735) W0", 60}, {"MOV(021) *D12288 D0", 60}});
+    // A262 and A264, the cycle times, are refused as every other A word is.
+    cs.Refuses({{"DATE(735) W0", 60}, {"MOV(021) *D12288 D0", 60}, {"MOV(021) A262 D0", 60}, {"+(400) A264 &1 D0", 60}});
     LineConverter(kSeries3, kSmallCpu).Converts({
         {"MOVL(498) D10 D0",  "DMOV D10 D0", 2},
         {"MOVL(498) &1 D0",   "DMOV k1 D0",  3},

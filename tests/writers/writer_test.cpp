@@ -124,12 +124,6 @@ TEST(Writer, OperandsAreStagedAsUnsignedDoubleWords) {
     }
 }
 
-TEST(Writer, OnlyTheCodeHoldsTheCycleTimes) {
-    const Written written(WiredCJ2H(), {"MOV(021)", "A262", "A264"}, Move);
-    EXPECT_EQ(written.Code(), "05 4C 02 00 05 05 A9 0E 02 05 05 A9 08 02 05");
-    EXPECT_EQ(written.csv_result, kOperandError);
-}
-
 TEST(Writer, RecordsTheDevicesThatTheSourceUses) {
     const Sequence double_word = [](Writer& w) {
         w.instruction(op::DINC, {w.doubleWord(1)});
@@ -278,7 +272,7 @@ TEST(ContactSubstitute, IsOfTheSameKind) {
     }
     CGlobalData blank = WiredCJ2H();
     blank.Params.error_mode = ErrorMode::Blank;
-    EXPECT_EQ(Written(blank, {"LD"}, WriteContactSubstitute).Rows(), "");
+    EXPECT_EQ(Written(blank, {"LD"}, WriteContactSubstitute).Rows(), Row("LD", "M5000"));
 }
 
 }  // namespace
