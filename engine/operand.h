@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/global_data.h"
+#include "platform/cp932.h"
 
 namespace zelvor {
 
@@ -72,10 +73,11 @@ struct Operand {
 // The word that lies `offset` words behind a direct one.
 [[nodiscard]] Operand OffsetSourceAddress(Operand operand, int offset);
 
-// Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]
+// Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]. Only characters count: the second byte
+// of ダ is that of "_".
 [[nodiscard]] constexpr bool HasUnsupportedOperandSyntax(std::string_view text) {
-    for (char c : text) {
-        if (c == '[' || c == '_' || c == ',') return true;
+    for (std::size_t at = 0; at < text.size(); at += cp932::CharLength(text, at)) {
+        if (text[at] == '[' || text[at] == '_' || text[at] == ',') return true;
     }
     return false;
 }

@@ -38,7 +38,7 @@ Result ConvertSetReset(Writer& w) {
     OnEdge(w, [&] { WriteCoil(w, coil); });
     if (!w.failed()) return kConverted;
     w.discard();
-    OnEdge(w, [&] { w.instruction(coil, {w.errorSubstitute()}); });
+    OnEdge(w, [&] { w.coil(coil, w.errorSubstitute()); });
     return w.isCsv() ? kContactError : kOperandError;
 }
 

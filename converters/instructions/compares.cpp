@@ -111,12 +111,20 @@ void AddCompareContacts(TableBuilder& tables, std::string_view suffix, Type type
     }
 }
 
-// TST D100 #000A  ->  AND D100.A
+// The C series writes a bit number in BCD, #0012 for bit 12. Where it has a hexadecimal digit, #000C, only the
+// hexadecimal reading names a bit; and where it has none, only the decimal one does, but for bits 0 to 9, which are
+// the same in both.
+std::optional<int> CSeriesBitNumber(const Operand& operand) {
+    if (!operand.Is(Area::Hexadecimal) || !operand.number) return std::nullopt;
+    const auto decimal = ParseDigits(operand.text.substr(1));
+    return decimal ? static_cast<int>(*decimal) : *operand.number;
+}
+
+// TST DM100 #0012  ->  AND D100.C        ANDTST D100 #000A  ->  AND D100.A
 MaybeOperand TestedBit(const Writer& w) {
     const SourceInstruction& source = w.source();
-    const Series series = w.global().GetSourceSeries();
-    const auto bit = series == Series::CsCj ? ParseConstantOperand(source[2]) : GetOperandNumber(source[2], series);
-    if (!bit || !source[1].IsMemory() || !source[2].IsUnsignedConstant()) return std::nullopt;
+    const auto bit = w.global().IsCsCj() ? ParseConstantOperand(source[2]) : CSeriesBitNumber(source[2]);
+    if (!bit || !source[1].IsMemory()) return std::nullopt;
     return w.resolver().BitOfWord(source[1], *bit);
 }
 

@@ -23,9 +23,14 @@ MaybeOperand Fill(const Writer& w, const Slot& slot) {
 
 }  // namespace
 
+bool IsChannelOperand(const Writer& w, int position) {
+    const Operand& operand = w.source()[position];
+    return operand.IsChannelArea() && !(operand.Is(Area::Link) && w.global().IsCsCj());
+}
+
 Result Checks::Run(const Writer& w) const {
     if (small_cpu_error && w.global().IsSmallCpu()) return small_cpu_error;
-    const auto is_channel = [&](int position) { return position && w.source()[position].IsChannelArea(); };
+    const auto is_channel = [&](int position) { return position && IsChannelOperand(w, position); };
     return std::ranges::any_of(no_channel_at, is_channel) ? channel_error.For(w) : kConverted;
 }
 

@@ -34,6 +34,10 @@ inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, E3{Slot::Real, 3};
 inline constexpr Slot ED1{Slot::RealInDoubleWord, 1}, ED2{Slot::RealInDoubleWord, 2};
 inline constexpr Slot K1{Slot::Constant, 1}, DK1{Slot::DoubleConstant, 1};
 
+// Whether the operand at `position` names sixteen bit devices. CS/CJ has no L area: such an operand is refused by its
+// form, as one of no area is.
+[[nodiscard]] bool IsChannelOperand(const Writer& w, int position);
+
 // What an instruction is refused for before anything is written.
 struct Checks {
     std::array<int, 3> no_channel_at{};  // positions that hold a real or a string, which bit devices cannot

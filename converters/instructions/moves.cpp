@@ -16,7 +16,7 @@ Result ConvertMOVD(Writer& w) {
     const SourceInstruction& source = w.source();
     const Operand& control = source[2];
     const bool is_constant = control.Is(Area::Hexadecimal) || (control.Is(Area::Decimal) && w.global().IsCsCj());
-    if (!is_constant || !control.fits_word || !source[1].IsChannelArea() || !source[3].IsChannelArea()) {
+    if (!is_constant || !control.fits_word || !IsChannelOperand(w, 1) || !IsChannelOperand(w, 3)) {
         return w.refuse(kMovdError);
     }
     const auto field = [&](int digit) { return *control.number >> digit * kBitsPerDigit & 0xF; };

@@ -74,8 +74,10 @@ TEST(CompareContacts, OfSeries2AreAndContacts) {
         {"=SL(303) DM0 #0001", "AND M5000",        1, 61},
         {"TST(350) DM9 #0012", "AND D9.C",         1, 0, "03 0C 03 04 F2 0C 04 04 A8 09 04"},
         {"TSTN(351) EM9 #0",   "ANI R9.0",         1},
-        {"TST(350) DM9 #000C", "AND M5000",        1, 61},
+        {"TSTN(351) DM100 #000C", "ANI D100.C",    1, 0, "03 0D 03 04 F2 0C 04 04 A8 64 04"},
+        {"TST(350) DM9 #0010", "AND D9.A",         1},
         {"TST(350) DM9 #0016", "AND M5000",        1, 61},
+        {"TST(350) DM9 #0010A", "AND M5000",       1, 61},
         {"TST(350) DM9 &1",    "AND M5000",        1, 61},
         {"TSTN(351) HR9 #1",   "ANI M5000",        1, 61},
     });

@@ -101,6 +101,8 @@ TEST(Dispatch, AContactWithoutACounterpartIsSubstituted) {
 
 TEST(Dispatch, BanksArraysAndIndexRegistersAreRefusedBeforeTheConverter) {
     LineConverter cs(kSeries3);
+    // The second bytes of ダ and ー are those of "_" and "[", but a "[" behind 表 is one.
+    cs.Refuses({{"MOV(021) ダ D0", 60}, {"MOV(021) データ D0", 60}, {"MOV(021) D0 表[", 61}});
     cs.Refuses({
         {"MOV(021) D0 DR0,IR0", 61}, {"MOV(021) Table[2] D0", 61}, {"OUT E0_1.00", 61}, {"TCMP(085) E0_1 D0 D1", 61},
         {"ANDW(034) E0_1 D0 D1", 61}, {"@ANDL(610) E0_1 D0 D2", 61}, {"ORWL(611) E0_1 D0 D2", 61},

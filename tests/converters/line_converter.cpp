@@ -65,9 +65,10 @@ LineConverter::LineConverter(std::string_view source_model, std::string_view tar
 }
 
 const Conversion& LineConverter::Convert(std::string_view line) {
+    const std::string text = cp932::FromUtf8(line);
     InstructionStrings strings;
     std::size_t element = 0;
-    for (std::string_view word : Words(line)) {
+    for (std::string_view word : Words(text)) {
         strings.at(element++) = word == "." ? "" : word == "numbered" ? mark::kNumberedJump : word;
     }
     return engine_.Dispatch(strings);

@@ -106,7 +106,8 @@ TEST(Movd, MovesDigitsBetweenChannels) {
     cs.Converts({{"MOVD(083) W5 &16 H6", "MOV K2M80 K2L96", 3}});
     cs.Refuses({
         {"MOVD(083) W5 #0 &6", 33}, {"MOVD(083) W5 #0 *D6", 33}, {"MOVD(083) A5 #0 W6", 60},
-        {"MOVD(083) 1000 #0 W6", 60}, {"MOVD(083) W5 #0 W512", 60},
+        {"MOVD(083) 1000 #0 W6", 60}, {"MOVD(083) W5 #0 W512", 60}, {"MOVD(083) L5 #0 W6", 33},
+        {"MOVD(083) W5 #0 L6", 33},
     });
 }
 // clang-format on

@@ -31,6 +31,8 @@ TEST(Reals, Conversions) {
         {"FIX(450) W1 D0", 482}, {"FIXL(451) 10 D0", 482}, {"FLT(452) D0 W1", 483}, {"FLTL(453) D0 H1", 483},
         {"FSTR(448) D0 W1 D10", 484}, {"FVAL(449) D10 A1", 484}, {"MOVF(469) D0 W1", 484},
         {"MOVF(469) #3F800001 D0", 60}, {"MOVF(469) #7F800000 D0", 60}, {"MOVF(469) #100000000 D0", 60},
+        // CS/CJ has no L area, so such an operand is no channel but unknown.
+        {"FIX(450) L1 D0", 60}, {"FLT(452) D0 L1", 60}, {"MOVF(469) L1 D0", 60},
     });
 }
 

@@ -78,6 +78,12 @@ TEST(Coils, EdgesAndImmediateRefresh) {
         {"!@RSET W1.00",      "MPS / MEP / RST M5000 / MPP", 4, 61},
     });
     cs.Refuses({{"!OUT 0.05", 60}, {"!DIFU(013) W1.00", 60}});
+    // An annunciator takes the form of two steps, as a coil on it does anywhere.
+    cs.global.Params.error_substitute = {Device::F, 100};
+    cs.Converts({
+        {"!SET 0.05",         "SET F100",                    2, 61, "04 23 02 04 04 93 64 04"},
+        {"%RSET A1.00 . LD",  "MEF / RST F100",              3, 61},
+    });
 }
 
 TEST(Coils, ABitOfAWordGoesThroughAMask) {
