@@ -19,21 +19,24 @@ TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
 }
 
+// +1.5, -2.5E3 or &1.5
+std::optional<float> DecimalReal(std::string_view text) {
+    const std::string_view digits = text.substr(1);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
+    return static_cast<float>(text.starts_with('-') ? -value : value);
+}
+
 // "#" gives the bits of a single-precision number: #3F800000 is 1.
 std::optional<float> ParseReal(const Operand& operand) {
-    float real = 0;
-    if (operand.Is(Area::Hexadecimal)) {
-        if (!operand.number) return std::nullopt;
+    std::optional<float> real;
+    if (!operand.Is(Area::Hexadecimal)) {
+        real = DecimalReal(operand.text);
+    } else if (operand.number) {
         real = std::bit_cast<float>(*operand.number);
-    } else {
-        const std::string_view digits = operand.text.substr(1);
-        double value = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-'))
-            return std::nullopt;
-        real = static_cast<float>(operand.text.starts_with('-') ? -value : value);
     }
-    return std::isfinite(real) ? std::optional(real) : std::nullopt;
+    return real && std::isfinite(*real) ? real : std::nullopt;
 }
 
 }  // namespace
