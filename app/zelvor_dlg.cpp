@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextDocument>
-#include <tuple>
 
 #include "app/dev_conv_tool.h"
 #include "app/file_dialog.h"
@@ -125,7 +124,7 @@ void CZelvorDlg::OnSelchangeTargetType() {
         }
         workflow_.DiscardConversion();
     }
-    std::ignore = context_.global.SetTargetCpu(ToCp932(chosen));  // The box holds only names that it knows.
+    workflow_.ChangeTarget(ToCp932(chosen));
 }
 
 void CZelvorDlg::OnDblclkStatusList() {

@@ -1,11 +1,13 @@
 #include "workflow/workflow.h"
 
 #include <new>
+#include <tuple>
 
 #include "workflow/convert/driver.h"
 #include "workflow/export/comments.h"
 #include "workflow/export/memory_data.h"
 #include "workflow/export/summary.h"
+#include "workflow/parameters/substitute_devices.h"
 #include "workflow/read/source_reader.h"
 
 namespace zelvor {
@@ -60,7 +62,7 @@ std::optional<IoTableStatus> Workflow::ReadSource() {
 }
 
 void Workflow::OnConvert() {
-    if (!state_.can_convert) return;
+    if (!state_.can_convert || !SubstitutesFitTarget()) return;
     DiscardConversion();
     const auto fits = RunStage(context_, [this] { return ConvertProgram(); });
     if (!fits) return;
@@ -93,6 +95,21 @@ bool Workflow::ConvertProgram() {
         ConvertMemoryDataC(source_->file, global, program_.tables);
     }
     return ReportTotals(context_, totals);
+}
+
+void Workflow::ChangeTarget(std::string_view name) {
+    if (context_.global.SetTargetCpu(name)) std::ignore = SubstitutesFitTarget();
+}
+
+bool Workflow::SubstitutesFitTarget() {
+    CGlobalData& global = context_.global;
+    const Texts& texts = context_.texts;
+    const auto refusal = SubstituteEditor(global.Params, global, texts).Check();
+    if (refusal) {
+        context_.user.ShowMessage(
+            {texts.Format(TextId::SubstituteNotOnTarget, global.TargetCpu().name, refusal->message)});
+    }
+    return !refusal;
 }
 
 void Workflow::DiscardConversion() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workflow/context.h"
@@ -41,6 +42,8 @@ public:
     void OnLoadStatus();
     // Forgets the conversion and its status list, as a change of the target CPU demands.
     void DiscardConversion();
+    // Chooses the target CPU, and says which substitute it has no room for. Until that is changed, nothing converts.
+    void ChangeTarget(std::string_view name);
 
     [[nodiscard]] const WorkflowState& State() const { return state_; }
     [[nodiscard]] const std::vector<std::string>& ReadingStatus() const { return context_.reading_status.Lines(); }
@@ -53,6 +56,8 @@ private:
     [[nodiscard]] std::optional<IoTableStatus> ReadSource();
     // False when the target cannot hold the program.
     [[nodiscard]] bool ConvertProgram();
+    // False, with a message that names it, when a substitute does not fit the target.
+    [[nodiscard]] bool SubstitutesFitTarget();
     [[nodiscard]] bool SaveProjectFolder();
     [[nodiscard]] bool SaveCsvFiles();
     [[nodiscard]] bool WriteStatusFile(std::string_view path) const;

@@ -7,6 +7,18 @@
 #include "app/message_box.h"
 
 namespace zelvor {
+namespace {
+
+constexpr int kWordDeviceLength = 6;  // D12256
+
+// What a field takes from the keyboard.
+int TypedLength(Substitute which) {
+    constexpr int kBitDeviceLength = 5;  // M8191
+    const bool words = which == Substitute::SetValues || which == Substitute::TemporaryWords;
+    return words ? kWordDeviceLength : kBitDeviceLength;
+}
+
+}  // namespace
 
 DevicePage::DevicePage(const Setup& setup) : ParamPage(setup), cancel_button_(setup.cancel_button) {
     connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* from, const QWidget* to) {
@@ -17,8 +29,11 @@ DevicePage::DevicePage(const Setup& setup) : ParamPage(setup), cancel_button_(se
 
 void DevicePage::UpdateControls() {
     for (const auto& [which, edit] : fields_) {
+        const QString text = DeviceText(which);
         edit->setEnabled(editor_.Points(which) > 0);
-        edit->setText(DeviceText(which));
+        // A value in force that no field would take is shown whole, so that leaving the field refuses it.
+        edit->setMaxLength(std::max(TypedLength(which), static_cast<int>(text.size())));
+        edit->setText(text);
     }
     UpdateDependentTexts();
 }
@@ -35,12 +50,9 @@ bool DevicePage::ValidateOnLeave() {
 }
 
 QLineEdit* DevicePage::NewDeviceField(Substitute which, const char* name) {
-    constexpr int kBitDeviceLength = 5;   // M8191
-    constexpr int kWordDeviceLength = 6;  // D12256
-    const bool words = which == Substitute::SetValues || which == Substitute::TemporaryWords;
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    edit->setMaxLength(words ? kWordDeviceLength : kBitDeviceLength);
+    edit->setMaxLength(TypedLength(which));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(kWordDeviceLength + 1, 'W')));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     fields_.push_back({which, edit});

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <functional>
 
 #include "tests/app/window_test.h"
 
@@ -14,22 +15,26 @@ namespace {
 
 enum Tab { kIoTab, kErrorTab, kSubstituteTab };
 
+using Change = std::function<void(ConversionParameters&)>;
+
 // The open dialog, for a source with a 16-point input unit in its first slot.
 struct Dialog {
-    explicit Dialog(const char* source, Tab tab, int16_t mc_contacts = 10, const char* target = "JB3(R)")
-        : window(nullptr, Prepare(source, mc_contacts, target), in_force.io.unit_codes, "C:\\line3.cxt") {
+    explicit Dialog(const char* source, Tab tab, int16_t mc_contacts = 10, const char* target = "JB3(R)",
+                    const Change& change = {})
+        : window(nullptr, Prepare(source, mc_contacts, target, change), in_force.io.unit_codes, "C:\\line3.cxt") {
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) qFatal("The dialog is not active");
         ClickTab(tab);
     }
 
-    const AppContext& Prepare(const char* source, int16_t mc_contacts, const char* target) {
+    const AppContext& Prepare(const char* source, int16_t mc_contacts, const char* target, const Change& change) {
         app.global.SetSourceModel(source);
         if (!app.global.SetTargetCpu(target)) qFatal("Unknown target");
         in_force = app.global.DefaultParams();
         in_force.model_name = source;
         in_force.mc_contact_count = mc_contacts;
         in_force.io.unit_codes[0][0] = 0x11;
+        if (change) change(in_force);
         return app.context;
     }
 
@@ -196,6 +201,19 @@ private slots:
         QCOMPARE(dialog.Focus(), "mc_contacts");
     }
 
+    // Nothing lets such a value in; were it there, it would not be cut to M3000 and so put in force.
+    void AValueInForceIsShownWhole() {
+        Dialog dialog("C200H", kErrorTab, 10, "JB3(R)",
+                      [](ConversionParameters& params) { params.error_substitute.number = 30000; });
+        QCOMPARE(dialog.Text("error_contact"), "M30000");
+        dialog.ClickTab(kSubstituteTab);
+        QCOMPARE(dialog.user.TakeMessages(), {"有効なデバイス範囲はM0～M8191までです。"});
+        QCOMPARE(dialog.Tabs().currentIndex(), kErrorTab);
+        dialog.Press(Qt::Key_Return);
+        QCOMPARE(dialog.user.TakeMessages(), {"有効なデバイス範囲はM0～M8191までです。"});
+        QCOMPARE(dialog.in_force.error_substitute.number, 30000);
+    }
+
     void WhatDoesNotApplyIsDisabled() {
         Dialog dialog("C200H", kSubstituteTab, 0, "JA1");
         QVERIFY(!Find(dialog.window, "pstop").isEnabled());
@@ -229,12 +247,19 @@ private slots:
         load(stored.ToImage() + '\0');
         QCOMPARE(dialog.user.TakeMessages(), dialog.Only(TextId::InvalidParamFile));
         QCOMPARE(dialog.Text("error_contact"), "M5000");
+        ConversionParameters too_far = stored;
+        too_far.error_substitute.number = 30000;
+        load(too_far.ToImage());
+        QCOMPARE(dialog.user.TakeMessages(),
+                 {"不正なファイルです。\nエラー時代替デバイス F30000：有効なデバイス範囲はF0～F2047までです。"});
+        QCOMPARE(dialog.Text("error_contact"), "M5000");
 
         load(stored.ToImage());
         QCOMPARE(dialog.Text("error_contact"), "F7");
         QVERIFY(!Find<QAbstractButton>(dialog.window, "pstop").isChecked());
-        QVERIFY(Find(dialog.window, "mc_contacts").isEnabled());
+        QVERIFY(!Find(dialog.window, "mc_contacts").isEnabled());  // The program read has no IL.
         dialog.Press(Qt::Key_Escape);
+        stored.mc_contact_count = 0;
         QCOMPARE(dialog.in_force, stored);
     }
 };

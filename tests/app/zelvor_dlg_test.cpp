@@ -161,6 +161,28 @@ private slots:
         QCOMPARE(window.State(), kSourceRead);
     }
 
+    void NothingConvertsWhileASubstituteDoesNotFitTheTarget() {
+        MainWindow window;
+        window.Open("browse", kLifter);
+        window.app.global.Params.flag_substitute = {Device::L, 5000};
+        QCOMPARE(window.user.TakeMessages().size(), 1);  // the source was read
+        const QStringList no_room = {
+            "変換先PCタイプ JA1S では以下の代替デバイスを使用できません。\n"
+            "変換パラメータの設定で変更してから、変換を実行してください。\n\n"
+            "フラグ代替デバイス L5000：有効なデバイス範囲はL0～L2038までです。"};
+        window.PressOnTarget(Qt::Key_Home);
+        QCOMPARE(window.app.global.TargetCpu().name, "JA1S");
+        QCOMPARE(window.user.TakeMessages(), no_room);
+        window.Click("convert");
+        QCOMPARE(window.user.TakeMessages(), no_room);
+        QCOMPARE(window.State(), kSourceRead);
+
+        window.PressOnTarget(Qt::Key_End);
+        QCOMPARE(window.user.TakeMessages(), QStringList());
+        window.Click("convert");
+        QCOMPARE(window.State(), kResultPresent);
+    }
+
     void TheButtonsOpenTheirDialogs() {
         MainWindow window;
         window.Open("browse", kLifter);

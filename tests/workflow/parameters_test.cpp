@@ -207,6 +207,102 @@ TEST(ParameterFile, ARefusedFileChangesNothing) {
     EXPECT_EQ(setting.params, other);
 }
 
+TEST(ParameterFile, ItsSubstitutesAreHeldToTheFieldsRules) {
+    using Params = ConversionParameters;
+    const struct {
+        const char* source;
+        const char* target;
+        DeviceSetting Params::*setting;
+        DeviceSetting value;
+        const char* line;  // after 57356
+    } cases[] = {
+        {"C200H",
+         "JB3(R)",
+         &Params::error_substitute,
+         {Device::M, 30000},
+         "エラー時代替デバイス M30000：有効なデバイス範囲はM0～M8191までです。"},
+        {"C200H",
+         "JB3(R)",
+         &Params::flag_substitute,
+         {Device::M, 32760},
+         "フラグ代替デバイス M32760：有効なデバイス範囲はM0～M8188までです。"},
+        {"C200H",
+         "JA1S",
+         &Params::flag_substitute,
+         {Device::F, 2000},
+         "フラグ代替デバイス F2000：有効なデバイス範囲はF0～F1020までです。"},
+        {"CJ2M",
+         "JB3(R)",
+         &Params::temporary_words,
+         {Device::D, 32766},
+         "一時使用ワードデバイス D32766：有効なデバイス範囲はD0～D12256までです。"},
+        {"C200H",
+         "JA1",
+         &Params::mc_contacts,
+         {Device::L, 2039},
+         "MC命令用デバイス L2039：有効なデバイス範囲はL0～L2038までです。"},
+        {"CJ2M",
+         "JB3(R)",
+         &Params::error_substitute,
+         {Device::M, 5010},
+         "エラー時代替デバイス M5010：フラグ代替デバイスと重複しています。"},
+        {"CJ2M",
+         "JB3(R)",
+         &Params::error_substitute,
+         {Device::M, 5109},
+         "エラー時代替デバイス M5109：MC命令用デバイスと重複しています。"},
+        {"C200H",
+         "JB3(R)",
+         &Params::flag_substitute,
+         {Device::M, 5097},
+         "フラグ代替デバイス M5097：MC命令用デバイスと重複しています。"},
+        {"C200H",
+         "JB3(R)",
+         &Params::set_values,
+         {Device::W, 0x1601},
+         "TIM/CNT外部設定代替デバイス W1601：有効なデバイス範囲はW0～W1600までです。"},
+        {"C200H",
+         "JB3(R)",
+         &Params::temporary_words,
+         {Device::D, 7511},
+         "TIM/CNT外部設定代替デバイス D7000：一時使用ワードデバイスと重複しています。"},
+    };
+    const test::TempDrive drive;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.line);
+        Setting setting(row.source, row.target);
+        const Params before = setting.params;
+        Params file = before;
+        file.*row.setting = row.value;
+        drive.Write("a.omp", file.ToImage());
+        const auto refusal = LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(cp932::ToUtf8(refusal->text), "不正なファイルです。\n" + std::string(row.line));
+        EXPECT_EQ(setting.params, before);
+    }
+}
+
+// The file tells what the program that it was made for needs; it is held to what the program read needs.
+TEST(ParameterFile, TheMcContactsNeededAreThoseOfTheProgramRead) {
+    Setting setting("C200H");
+    ConversionParameters file = setting.params;
+    file.mc_contact_count = 0;
+    file.mc_contacts.number = 8190;
+    const test::TempDrive drive;
+    const auto load = [&] {
+        drive.Write("a.omp", file.ToImage());
+        return LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts);
+    };
+    EXPECT_EQ(cp932::ToUtf8(load().value_or(Message{}).text),
+              "不正なファイルです。\nMC命令用デバイス M8190：有効なデバイス範囲はM0～M8182までです。");
+
+    file.mc_contacts.number = 8182;
+    file.mc_contact_count = 300;
+    EXPECT_FALSE(load());
+    EXPECT_EQ(setting.params.mc_contacts.number, 8182);
+    EXPECT_EQ(setting.params.mc_contact_count, 10);
+}
+
 TEST(ParameterFile, AFailedSaveNamesTheCauseAndTheFile) {
     const Setting setting("C200H");
     const test::TempDrive drive;

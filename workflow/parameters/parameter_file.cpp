@@ -1,6 +1,7 @@
 #include "workflow/parameters/parameter_file.h"
 
 #include "engine/diagnostics.h"
+#include "workflow/parameters/substitute_devices.h"
 
 namespace zelvor {
 
@@ -11,9 +12,15 @@ std::optional<Message> LoadParameterFile(const platform::FileSystem& files, std:
     if (file.error != platform::FileError::None) {
         return Message{.text = GetFileErrorText(file.error, texts), .icon = MessageIcon::None};
     }
-    const auto params = ConversionParameters::FromImage(file.bytes);
+    auto params = ConversionParameters::FromImage(file.bytes);
     if (!params) return Message{texts[TextId::InvalidParamFile]};
     if (params->model_name != global.SourceModel()) return Message{texts[TextId::ParamFileOfOtherModel]};
+    // As many MC contacts are needed as the program read has IL instructions, whichever program the file was made for.
+    params->mc_contact_count = global.Params.mc_contact_count;
+    // A file made by hand, or for another target, is held to the fields' own rules.
+    if (const auto refusal = SubstituteEditor(*params, global, texts).Check()) {
+        return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], refusal->message)};
+    }
     global.Params = *params;
     return std::nullopt;
 }

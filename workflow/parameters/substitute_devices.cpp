@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
+#include <cstdint>
 
 #include "engine/operand.h"
 
@@ -20,16 +20,19 @@ struct SubstituteInfo {
     Substitute which;
     DeviceSetting ConversionParameters::*setting;
     DeviceKind kind;
+    TextId name;
     TextId overlapped;  // the message when another runs into this one
 };
 
 using Params = ConversionParameters;
 constexpr SubstituteInfo kSubstitutes[] = {
-    {Substitute::Flags, &Params::flag_substitute, kBitDevice, TextId::OverlapsFlags},
-    {Substitute::McContacts, &Params::mc_contacts, kBitDevice, TextId::OverlapsMcContacts},
-    {Substitute::ErrorContact, &Params::error_substitute, kBitDevice, TextId::OverlapsErrorRelay},
-    {Substitute::SetValues, &Params::set_values, kWordDevice, TextId::OverlapsSetValues},
-    {Substitute::TemporaryWords, &Params::temporary_words, kWordDevice, TextId::OverlapsTemporaryWords},
+    {Substitute::Flags, &Params::flag_substitute, kBitDevice, TextId::NameOfFlags, TextId::OverlapsFlags},
+    {Substitute::McContacts, &Params::mc_contacts, kBitDevice, TextId::NameOfMcContacts, TextId::OverlapsMcContacts},
+    {Substitute::ErrorContact, &Params::error_substitute, kBitDevice, TextId::NameOfErrorRelay,
+     TextId::OverlapsErrorRelay},
+    {Substitute::SetValues, &Params::set_values, kWordDevice, TextId::NameOfSetValues, TextId::OverlapsSetValues},
+    {Substitute::TemporaryWords, &Params::temporary_words, kWordDevice, TextId::NameOfTemporaryWords,
+     TextId::OverlapsTemporaryWords},
 };
 
 constexpr const SubstituteInfo& Info(Substitute which) { return kSubstitutes[static_cast<int>(which)]; }
@@ -87,16 +90,26 @@ SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_vi
     if (!device) return {{which, texts_[kind.expected]}};
     const auto number = ParseNumber(text.substr(1), *device);
     if (!number) return {{which, texts_[TextId::BadDeviceNumber]}};
-    const int highest = global_.DeviceLimit(*device) - PointsThatMustExist(which);
-    if (std::cmp_greater(*number, highest)) return {{which, texts_.Format(RangeMessage(*device), highest)}};
 
     Params changed = params_;
-    changed.*Info(which).setting = {*device, static_cast<int16_t>(*number)};
-    std::vector<Clash> clashes;
-    for (const SubstituteInfo& other : kSubstitutes) {
-        if (other.which != which) clashes.push_back({which, other.which, other.overlapped});
+    // A number too large for the field is also beyond every device.
+    changed.*Info(which).setting = {*device, static_cast<int16_t>(std::min<uint32_t>(*number, INT16_MAX))};
+    if (auto refusal = Fits(changed, which)) return refusal;
+    params_ = changed;
+    return std::nullopt;
+}
+
+SubstituteEditor::Refusal SubstituteEditor::Check() const {
+    using enum Substitute;
+    for (const Substitute which : {ErrorContact, Flags, McContacts, SetValues, TemporaryWords}) {  // as on the pages
+        if (Points(which) == 0) continue;  // as its field is disabled then
+        if (auto refusal = Fits(params_, which)) {
+            refusal->message =
+                texts_.Format(TextId::SubstituteRefusedLine, texts_[Info(which).name], Text(which), refusal->message);
+            return refusal;
+        }
     }
-    return Adopt(changed, clashes);
+    return std::nullopt;
 }
 
 SubstituteEditor::Refusal SubstituteEditor::RestoreErrorDefaults() {
@@ -128,6 +141,18 @@ SubstituteEditor::Refusal SubstituteEditor::Adopt(const Params& changed, const s
         if (Overlap(changed, moved, other)) return {{moved, texts_[message]}};
     }
     params_ = changed;
+    return std::nullopt;
+}
+
+SubstituteEditor::Refusal SubstituteEditor::Fits(const Params& params, Substitute which) const {
+    const DeviceSetting& setting = params.*Info(which).setting;
+    const int highest = global_.DeviceLimit(setting.device) - PointsThatMustExist(which);
+    if (setting.number < 0 || setting.number > highest) {
+        return {{which, texts_.Format(RangeMessage(setting.device), highest)}};
+    }
+    for (const SubstituteInfo& other : kSubstitutes) {
+        if (other.which != which && Overlap(params, which, other.which)) return {{which, texts_[other.overlapped]}};
+    }
     return std::nullopt;
 }
 

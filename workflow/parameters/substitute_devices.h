@@ -40,6 +40,10 @@ public:
 
     // Moves it to the device that the user typed, in either case. A letter alone is that device's number 0.
     [[nodiscard]] Refusal Set(Substitute which, std::string_view text);
+    // The first that breaks a rule of its field, for what has not come through the fields: a parameter file, or the
+    // substitutes in force when the target changes. Its message names it:
+    //     フラグ代替デバイス F2000：有効なデバイス範囲はF0～F1014までです。
+    [[nodiscard]] Refusal Check() const;
 
     // The error contact and the choices of error handling ...
     [[nodiscard]] Refusal RestoreErrorDefaults();
@@ -55,6 +59,8 @@ private:
 
     // Takes `changed`, unless the two of a clash overlap in it.
     [[nodiscard]] Refusal Adopt(const ConversionParameters& changed, const std::vector<Clash>& clashes);
+    // Whether its whole range exists on the target, and runs into no other.
+    [[nodiscard]] Refusal Fits(const ConversionParameters& params, Substitute which) const;
     [[nodiscard]] int PointsThatMustExist(Substitute which) const;
     [[nodiscard]] bool Overlap(const ConversionParameters& params, Substitute a, Substitute b) const;
 
