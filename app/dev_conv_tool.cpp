@@ -47,15 +47,17 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
 
 void CDevConvTool::OnConvert() {
     relay_->setText(relay_->text().toUpper());
+    const std::string address = ToCp932(relay_->text());
     const bool is_bit = relay_->text().contains('.');
-    const auto target = Translate(ToCp932(relay_->text()), is_bit);
+    const auto target = Translate(address, is_bit);
     const Texts& texts = context_.texts;
     if (!target) return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});
-    if (target->code > M) return results_.front()->setText(DeviceText(target->code, target->number, is_bit));
+    // A condition flag is one relay in either form: CF004 is L100, not K4L100; and CF004.0 is M5001 alone.
+    const bool is_flag = context_.global.IsCsCj() && ParseAddress(address, Series::CsCj).Is(Area::ConditionFlag);
+    const auto text = [&](TargetAreaCode code) { return DeviceText(code, target->number, is_bit || is_flag); };
+    if (target->code > M || is_flag) return results_.front()->setText(text(target->code));
     // An I/O or work channel is offered as all three that it can be.
-    for (const TargetAreaCode code : {X, Y, M}) {
-        results_.at(static_cast<std::size_t>(code))->setText(DeviceText(code, target->number, is_bit));
-    }
+    for (const TargetAreaCode code : {X, Y, M}) results_.at(static_cast<std::size_t>(code))->setText(text(code));
 }
 
 void CDevConvTool::OnChangeRelayEdit() {

@@ -53,7 +53,7 @@ Translated Translate(const MaybeOperand& target, Code code_of_m = Code::M) {
 Device DeviceOf(TargetAreaCode code) { return code > Code::R ? Device::M : kAreaDevices[static_cast<int>(code)]; }
 
 Translated AddressTranslator::ConvertChannelC(std::string_view text) const {
-    const Operand operand = ParseOperand(text, Series::C);
+    const Operand operand = ParseAddress(text, Series::C);
     if (!operand.IsWhole() || !LiesIn(kCSeriesAreas, operand) || operand.Is(Area::Extended)) return std::nullopt;
     if (operand.Is(Area::Channel) && channels_[*operand.number].kind == ChannelKind::System) {
         return TargetAddress{Code::X, *operand.number * kBitsPerWord};
@@ -62,8 +62,8 @@ Translated AddressTranslator::ConvertChannelC(std::string_view text) const {
 }
 
 Translated AddressTranslator::ConvertBitC(std::string_view text) const {
-    Operand operand = ParseOperand(text, Series::C);
-    if (operand.Is(Area::Unknown) && !text.starts_with('L')) operand = ParseOperand(text, Series::CsCj);  // H and W
+    Operand operand = ParseAddress(text, Series::C);
+    if (operand.Is(Area::Unknown) && !text.starts_with('L')) operand = ParseAddress(text, Series::CsCj);  // H and W
     if (!operand.bit || !operand.IsChannelArea() || operand.Is(Area::Auxiliary)) return std::nullopt;
     if (const auto target = LocateDevice(operand, channels_)) {
         return Translate(target, operand.Is(Area::Work) ? Code::WorkChannel : Code::M);
@@ -72,7 +72,7 @@ Translated AddressTranslator::ConvertBitC(std::string_view text) const {
 }
 
 Translated AddressTranslator::ConvertChannelCJ(std::string_view text) const {
-    const Operand operand = ParseOperand(text, Series::CsCj);
+    const Operand operand = ParseAddress(text, Series::CsCj);
     if (operand.bit) return std::nullopt;
     if (operand.Is(Area::ConditionFlag)) {
         return Translate(ResolveSpecialRelay(operand, global_.Params), Code::FlagRelay);
@@ -81,7 +81,7 @@ Translated AddressTranslator::ConvertChannelCJ(std::string_view text) const {
 }
 
 Translated AddressTranslator::ConvertBitCJ(std::string_view text) const {
-    const Operand operand = ParseOperand(text, Series::CsCj);
+    const Operand operand = ParseAddress(text, Series::CsCj);
     if (operand.IsChannelArea() && !operand.bit) return std::nullopt;
     if (operand.Is(Area::ConditionFlag, Area::Auxiliary)) {
         return Translate(ResolveSpecialRelay(operand, global_.Params));
@@ -99,14 +99,14 @@ MaybeOperand AddressTranslator::LocateCsCj(const Operand& operand) const {
 
 Translated AddressTranslator::ConvertCommentChannel(std::string_view text) const {
     if (global_.IsCsCj()) return ConvertChannelCJ(text);
-    const Operand operand = ParseOperand(text, Series::C);
+    const Operand operand = ParseAddress(text, Series::C);
     if (operand.Is(Area::Channel) && operand.number >= kCommentedChannels) return std::nullopt;
     return ConvertChannelC(text);
 }
 
 Translated AddressTranslator::ConvertCommentBit(std::string_view text) const {
     if (global_.IsCsCj()) return ConvertBitCJ(text);
-    const Operand operand = ParseOperand(text, Series::C);
+    const Operand operand = ParseAddress(text, Series::C);
     if (!LiesIn(kCSeriesAreas, operand) || (operand.IsChannelArea() && !operand.bit)) return std::nullopt;
     const bool series1 = global_.GetSourceSeries() == Series::C;
     if (series1 && operand.Is(Area::Channel) && operand.number >= ChannelMap::kSeries1Channels) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/operand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <span>
 
@@ -65,14 +66,42 @@ std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
     return *number;
 }
 
-// Reads "word" or "word.bit".
-void SplitChannelBit(std::string_view text, Operand& operand) {
+// Reads "word" or "word.bit". An address may leave the word out, for word 0.
+void SplitChannelBit(std::string_view text, Operand& operand, bool is_address = false) {
     const std::size_t point = text.find('.');
     if (point != std::string_view::npos) {
         operand.bit = ParseWordNumber(text.substr(point + 1));
         if (!operand.bit || *operand.bit >= kBitsPerWord) return;
     }
-    operand.number = ParseWordNumber(text.substr(0, point));
+    const std::string_view word = text.substr(0, point);
+    operand.number = is_address && word.empty() ? 0 : ParseWordNumber(word);
+}
+
+// The number that the leading digits form, 0 when there are none.
+int LeadingValue(std::string_view text) {
+    uint32_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<int>(error == std::errc::result_out_of_range ? kMaxWordNumber : std::min(value, kMaxWordNumber));
+}
+
+Operand Parse(std::string_view text, Series series, bool is_address) {
+    const Prefix prefix = FindPrefix(text, series);
+    Operand operand{text, prefix.area, prefix.indirection};
+    const std::string_view rest = text.substr(prefix.text.size());
+    if (operand.IsConstant()) {
+        // A constant keeps the bits of its value, and holds none that 32 bits cannot: from -2^31 to FFFFFFFF.
+        const auto digits = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
+        const int64_t value = prefix.text == "-" ? -int64_t{digits.value_or(0)} : digits.value_or(0);
+        if (digits && value >= INT32_MIN) {
+            operand.number = static_cast<int32_t>(value);
+            operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
+        }
+    } else if (is_address && operand.Is(Area::ConditionFlag)) {
+        operand.number = LeadingValue(rest);
+    } else if (!operand.Is(Area::Unknown)) {
+        SplitChannelBit(rest, operand, is_address);
+    }
+    return operand;
 }
 
 }  // namespace
@@ -85,23 +114,9 @@ std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
     return value;
 }
 
-Operand ParseOperand(std::string_view text, Series series) {
-    const Prefix prefix = FindPrefix(text, series);
-    Operand operand{text, prefix.area, prefix.indirection};
-    const std::string_view rest = text.substr(prefix.text.size());
-    if (operand.IsConstant()) {
-        // A constant keeps the bits of its value, and holds none that 32 bits cannot: from -2^31 to FFFFFFFF.
-        const auto digits = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
-        const int64_t value = prefix.text == "-" ? -int64_t{digits.value_or(0)} : digits.value_or(0);
-        if (digits && value >= INT32_MIN) {
-            operand.number = static_cast<int32_t>(value);
-            operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
-        }
-    } else if (!operand.Is(Area::Unknown)) {
-        SplitChannelBit(rest, operand);
-    }
-    return operand;
-}
+Operand ParseOperand(std::string_view text, Series series) { return Parse(text, series, false); }
+
+Operand ParseAddress(std::string_view text, Series series) { return Parse(text, series, true); }
 
 std::optional<int> ParseInstructionNumber(std::string_view text, Series series) {
     if (text.starts_with('#')) return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);

@@ -58,6 +58,10 @@ struct Operand {
 };
 
 [[nodiscard]] Operand ParseOperand(std::string_view text, Series series);
+// An address as a user or a symbol table may write it, which is read more freely than an operand of the program: an
+// area without a word number is its word 0 (HR is HR0, H.05 is H0.05), and a condition flag is named by the digits
+// that lead its number (CF004.0 is CF004).
+[[nodiscard]] Operand ParseAddress(std::string_view text, Series series);
 
 // A timer, counter, subroutine, jump or nesting number, bare or as a symbol's address gives it: 0003, T0003, CNT003,
 // &3, #3. A "#" number is hexadecimal on CS/CJ and BCD on the C series.

@@ -26,6 +26,7 @@ private slots:
             const char* model;
             const char* address;
             const char* devices;
+            DeviceSetting flags{Device::M, 5001};
         } cases[] = {
             {"C200H", "1", "K4X0010 K4Y0010 K4M16"},
             {"C200H", "1.10", "X001A Y001A M26"},
@@ -38,11 +39,22 @@ private slots:
             {"CJ2M", "D20000", "D20000"},
             {"CJ2M", "T12", "T12"},
             {"", "HR2", "K4L32"},
+            // A bare area is its first word, and a condition flag is one relay in either form.
+            {"C200H", "HR", "K4L0"},
+            {"CJ2M", "h", "K4L0"},
+            {"CJ2M", "W", "K4M0"},
+            {"CJ2M", "CF004", "M5001"},
+            {"CJ2M", "CF004.0", "M5001"},
+            {"CJ2M", "CF005", "L101", {Device::L, 100}},
+            {"CJ2M", "CF005.0", "L101", {Device::L, 100}},
+            {"CJ2M", "CF007", "B067", {Device::B, 100}},
+            {"CJ2M", "CF113", "SM400", {Device::L, 100}},
         };
-        for (const auto& [model, address, devices] : cases) {
+        for (const auto& [model, address, devices, flags] : cases) {
             TestApp app;
             User user;
             app.global.SetSourceModel(model);
+            app.global.Params.flag_substitute = flags;
             CDevConvTool tool(app.context, nullptr);
             auto& relay = Find<QLineEdit>(tool, "relay");
             QTest::keyClicks(&relay, address);
