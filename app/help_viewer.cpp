@@ -1,6 +1,7 @@
 #include "app/help_viewer.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/widgets.h"
 #include "engine/diagnostics.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kMarkColumn = 6;
 constexpr std::size_t kNumberColumn = 15;
 constexpr std::size_t kNumberWidth = 4;
+
+constexpr char kHelpFolder[] = "help";  // beside the program
 
 }  // namespace
 
@@ -57,8 +60,15 @@ HelpViewer::HelpViewer(const AppContext& context) : QDialog(nullptr, Qt::Window)
     Centre(*this);
 }
 
+std::string HelpViewer::PageFile(std::string_view page) const {
+    std::string file =
+        context_.files.ProgramFolder() + kHelpFolder + '\\' + std::string(page.substr(0, page.find('#')));
+    std::ranges::replace(file, '/', '\\');  // No byte of a double-byte character is a slash.
+    return file;
+}
+
 bool HelpViewer::Open(std::string_view page) {
-    const auto folder = context_.files.ToHost(context_.files.ProgramFolder() + "help");
+    const auto folder = context_.files.ToHost(context_.files.ProgramFolder() + kHelpFolder);
     if (!folder) return false;
     const QUrl address = QUrl::fromLocalFile(QString::fromStdString(*folder / "")).resolved(QUrl(ToQString(page)));
     const QFileInfo file(address.toLocalFile());

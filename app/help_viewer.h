@@ -22,6 +22,8 @@ public:
 
     // "1.html", "3/3-024.htm#no1000". False when there is no such page.
     [[nodiscard]] bool Open(std::string_view page);
+    // Where a page is looked for: "C:\zelvor\help\3\3-024.htm".
+    [[nodiscard]] std::string PageFile(std::string_view page) const;
 
 private:
     AppContext context_;

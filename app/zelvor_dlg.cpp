@@ -138,7 +138,7 @@ void CZelvorDlg::OnRelayDeviceTool() { RunBesideHelp(CDevConvTool(context_, this
 
 void CZelvorDlg::OpenHelp(std::string_view page) {
     if (help_.Open(page)) return;
-    zelvor::ShowMessage(this, context_, context_.Caption("HTML HELP(Zelvor.chm)を開くことができません。"),
+    zelvor::ShowMessage(this, context_, context_.Format(TextId::HelpMissing, help_.PageFile(page)),
                         QMessageBox::Warning);
 }
 

@@ -239,11 +239,18 @@ private slots:
         QVERIFY(window.dialog.isVisible());
     }
 
-    void MissingHelpIsReported() {
+    void MissingHelpNamesTheFileItLooksFor() {
         const TempFolder no_help;
         MainWindow window(no_help.Path());
+        const auto message = [&](const char* file) {
+            const std::string path = window.app.drive.file_system.FromHost(no_help.Path() / "help" / file);
+            return QString("ヘルプファイル(%1)を開くことができません。").arg(ToQString(path));
+        };
         window.dialog.findChild<QMenu*>()->actions().front()->trigger();
-        QCOMPARE(window.user.TakeMessages(), {"HTML HELP(Zelvor.chm)を開くことができません。"});
+        QCOMPARE(window.user.TakeMessages(), {message("1.html")});
+        window.LoadStatus("PCTYPE=0\r\n    2:警告2 No.1000 , 3 -> 4 ,\r\n");
+        QCOMPARE(window.HelpOf(0), "");
+        QCOMPARE(window.user.TakeMessages(), {message("2/2-015.htm")});
     }
 
     void ClosingAsksAndKeepsAPositionThatIsOnTheScreen() {
