@@ -38,14 +38,17 @@ MaybeOperand SetValueWord(const Writer& w, const TargetOperand& coil) {
     return w.params().set_values + (coil.device == Device::C ? kPerKind + coil.number : coil.number);
 }
 
+// Whether the set value becomes a constant of the coil; any other is a word that the coil reads.
+bool IsConstantSetValue(const Operand& value, Device coil, Counts counts) {
+    // To CNT and TTIM a "&" constant is a word in BCD like any other.
+    const bool takes_decimal = counts == Counts::Binary || coil == Device::T;
+    return value.Is(Area::Hexadecimal) || (value.Is(Area::Decimal) && takes_decimal);
+}
+
 // Writes what must come before the coil, and gives the coil's second operand.
 MaybeOperand PrepareSetValue(Writer& w, const TargetOperand& coil, Counts counts) {
     const Operand& value = w.source()[2];
-    // To CNT and TTIM a "&" constant is a word in BCD like any other.
-    const bool takes_decimal = counts == Counts::Binary || coil.device == Device::T;
-    if (value.Is(Area::Hexadecimal) || (value.Is(Area::Decimal) && takes_decimal)) {
-        return ConstantSetValue(value, counts);
-    }
+    if (IsConstantSetValue(value, coil.device, counts)) return ConstantSetValue(value, counts);
     w.loadPointer(value, 0);
     const MaybeOperand word = w.resolver().Word(value, 0);
     if (value.IsMemory()) return word;
@@ -77,10 +80,12 @@ Sequence Reset(Device device, Result result) {
     };
 }
 
-// The coil takes a set value in a word as binary, where TTIM holds BCD, so the reset's line asks to check it.
-Result ConvertTTIM(Writer& w) {
-    w.instruction(op::RST_TIMER, {Numbered(w, Device::ST)});
-    return w.finish(w.source()[2].IsConstant() ? kConverted : kTimerWarning);
+// The coil reads a set value in a word as binary, where TTIM has BCD, so the reset's line asks to check it.
+Sequence TotalizingReset(Counts counts) {
+    return [=](Writer& w) {
+        w.instruction(op::RST_TIMER, {Numbered(w, Device::ST)});
+        return w.finish(IsConstantSetValue(w.source()[2], Device::ST, counts) ? kConverted : kTimerWarning);
+    };
 }
 
 Result ConvertTRSET(Writer& w) {
@@ -107,7 +112,8 @@ void AddTimers(TableBuilder& tables) {
         {"TIMH(15)", "TIMH(015)", "TIMH(015)",            Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
         {"",         "",          "TIMHX(551)",           Timer(OUTH, Counts::Binary, kFastTimerWarning)},
         {"CNT",      "CNT",       "CNT CNTX(546)",        Reset(Device::C, kCounterWarning)},
-        {"",         "",          "TTIM(087) TTIMX(555)", ConvertTTIM},
+        {"",         "",          "TTIM(087)",            TotalizingReset(Counts::Bcd)},
+        {"",         "",          "TTIMX(555)",           TotalizingReset(Counts::Binary)},
         {"",         "",          "{,@}TRSET(549)",       ConvertTRSET},
     });
     // clang-format on

@@ -80,6 +80,8 @@ TEST(TotalizingTimers, AreRetentive) {
         {"TTIM(087) 7 D100",             "RST ST7",                                   4, 1000},
         {"TTIM(087) 7 *D100",            "RST ST7",                                   4, 1000},
         {"TTIMX(555) 7 W1",              "RST ST7",                                   4, 1000},
+        {"TTIM(087) 7 &100",             "RST ST7",                                   4, 1000},
+        {"TTIMX(555) 7 &100",            "RST ST7",                                   4},
         {"TRSET(549) 7",                 "RST ST7",                                   4},
         {"COLL(081) T0007 D1 D2",        "MOV D1 Z3 / MOV ST7Z3 D2",                  5},
     });
