@@ -39,8 +39,8 @@ const Sweep kSweeps[] = {
      {"D300", "1", "#0002", "*D10", "0.05", "1.05"},
      {"W10",    "H10",   "A10",   "A262",   "1005", "T5",        "C5",   "E100",      "@D5",    "*E5", "W600",
       "D20000", "D5.15", "CF006", "&70000", "-5",   "#FFFFFFFF", "+0.1", "-1.25E-20", "E0_100", "L10", "."},
-     {"0.05 SET H1.00", "0.05 !SET 0.05", "E0_1.00 CNT 5 &10", "0.05 CNTX(546) 5000 &10", "0.05 TTIM(087) 5 D0",
-      "D0 &1 TTIMX(555) 5 *D10", "D0 D1 SET A1.00", "D0 E0_1 CNT 5 &10", "5 FEND", "ERR"},
+     {"0.05 SET H1.00", "E0_1.00 SET H1.00", "0.05 !SET 0.05", "E0_1.00 CNT 5 &10", "0.05 CNTX(546) 5000 &10",
+      "0.05 TTIM(087) 5 D0", "D0 &1 TTIMX(555) 5 *D10", "D0 D1 SET A1.00", "D0 E0_1 CNT 5 &10", "5 FEND", "ERR"},
      {"CNTR(012)", "CNTRX(548)", "TCMP(085)", "@TCMP(085)", "!SETB(532)", "!@SETB(532)", "!RSTB(533)", "!@RSTB(533)",
       "!OUTB(534)"}},
 };
@@ -112,12 +112,12 @@ TEST(Sweep, BothOutputsOfEveryRowAgree) {
         EXPECT_EQ(rows.size(), sweep.rows);
 
         const std::vector<std::string> all_lists = OperandLists(sweep);
+        const auto refused_lists = std::span(all_lists).first(sweep.marked.size() + sweep.common.size());
         Forms never_converted;
         for (const auto& [mnemonic, entry] : rows) {
-            const std::size_t refused_lists = sweep.marked.size() + sweep.common.size();
-            const auto lists = std::span(all_lists).first(entry.entry_code ? refused_lists : all_lists.size());
+            const auto lists = entry.entry_code ? refused_lists : std::span(all_lists);
             SweepRow(smallest, mnemonic, lists);
-            SweepRow(blank, mnemonic, lists);
+            SweepRow(blank, mnemonic, refused_lists);  // where nothing replaces a line, only contacts can differ
             if (!SweepRow(standard, mnemonic, lists) && !entry.entry_code) never_converted.push_back(mnemonic);
         }
         EXPECT_THAT(never_converted, testing::UnorderedElementsAreArray(sweep.never_converted));
