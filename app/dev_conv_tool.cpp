@@ -12,9 +12,10 @@ using enum TargetAreaCode;
 
 constexpr int kMaxAddressLength = 8;
 
-// A channel of bit devices is written as four digits from its first bit: K4X0010.
+// A channel of bit devices is written as four digits from its first bit: K4X0010. A bit is one device, also that of a
+// work channel: W10.01 is M161.
 QString DeviceText(TargetAreaCode code, int number, bool is_bit) {
-    const bool is_group = code == WorkChannel || (!is_bit && (code <= L || code == B));
+    const bool is_group = !is_bit && (code <= L || code == B || code == WorkChannel);
     const char* format = code <= Y ? "%s%s%04X" : code == B ? "%s%s%03X" : "%s%s%d";
     return ToQString(fmt::sprintf(format, is_group ? "K4" : "", Describe(DeviceOf(code)).name, number));
 }
