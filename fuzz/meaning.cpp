@@ -52,7 +52,7 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
 
     const int steps = test::CountSteps(code->instructions) + static_cast<int>(code->texts.size());
     Require(ListsTotal(trial, TextId::StepTotal, steps), "the step total is the sum of the items' steps", both);
-    Require(errors > 0 || in_code == in_rows, "without errors both outputs hold the same instructions", both);
+    Require(in_code == in_rows, "both outputs hold the same instructions, whatever the errors", both);
 }
 
 void CheckSavedFiles(const Trial& trial) {
