@@ -83,7 +83,7 @@ public:
     [[nodiscard]] const ChannelMap& channels() const { return context_.channels; }
     [[nodiscard]] const Texts& texts() const { return context_.texts; }
     [[nodiscard]] const OperandResolver& resolver() const { return resolver_; }
-    // For the few places where the two outputs differ.
+    // For the few results that differ between the two outputs. What they write never does.
     [[nodiscard]] bool isCsv() const { return side_ == Side::Csv; }
 
     // The source operand at a position, in one of its forms. Indirect operand n goes through index register n - 1.
