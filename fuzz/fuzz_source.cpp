@@ -1,11 +1,15 @@
 // A .cxt file through reading, converting and saving.
+#include <string>
+
 #include "fuzz/meaning.h"
 #include "fuzz/source_settings.h"
 
 namespace zelvor::fuzz {
 
-// Beyond the relays of every CPU, so that nothing but a placeholder can name it.
-constexpr DeviceSetting kErrorSubstitute{Device::M, 30'000};
+// Annunciators that every CPU has. No source area becomes one, and a source that names one with FAL hardly ever names
+// the other: where the first has more instructions than the errors explain, the second tells.
+constexpr DeviceSetting kErrorSubstitute{Device::F, 1001};
+constexpr DeviceSetting kOtherErrorSubstitute{Device::F, 1013};
 
 void Try(std::string_view source) {
     const SourceSettings settings(source);
@@ -13,9 +17,14 @@ void Try(std::string_view source) {
     if (!trial.Read(source)) return;
 
     settings.ApplyTo(trial.global.Params);
-    trial.global.Params.error_substitute = kErrorSubstitute;
-    trial.workflow.OnConvert();
-    CheckConversion(trial, kErrorSubstitute.Text());
+    const auto convert_with = [&trial](const DeviceSetting& error_substitute) {
+        trial.global.Params.error_substitute = error_substitute;
+        trial.workflow.OnConvert();
+        return error_substitute.Text();
+    };
+    std::string error_substitute = convert_with(kErrorSubstitute);
+    if (!PlaceholdersHaveTheirErrors(trial, error_substitute)) error_substitute = convert_with(kOtherErrorSubstitute);
+    CheckConversion(trial, error_substitute);
     if (!settings.saves) return;
     trial.Save();
     CheckSavedFiles(trial);

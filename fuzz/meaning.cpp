@@ -32,6 +32,16 @@ std::string AsciiOfUtf16(std::string_view bytes) {
 
 }  // namespace
 
+bool PlaceholdersHaveTheirErrors(const Trial& trial, std::string_view error_substitute) {
+    const ConvertedProgram& program = trial.workflow.Program();
+    const auto code = test::DecodeCode(program.code.Bytes());
+    const auto rows = test::ParseRows(program.ladder_csv);
+    if (!code || !rows) return true;  // That breaks rules of its own.
+    const int most = CountErrorLines(trial) * kMaxPlaceholdersPerError;
+    return test::CountPlaceholders(code->instructions, error_substitute) <= most &&
+           test::CountPlaceholders(rows->instructions, error_substitute) <= most;
+}
+
 void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     const ConvertedProgram& program = trial.workflow.Program();
     const auto code = test::DecodeCode(program.code.Bytes());
@@ -44,10 +54,7 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     const std::string both = fmt::format("code: {}\nrows: {}", in_code, in_rows);
     const int errors = CountErrorLines(trial);
     Require(ListsTotal(trial, TextId::ErrorTotal, errors), "the error total counts the listed errors", both);
-    for (const test::Listing* output : {&code->instructions, &rows->instructions}) {
-        Require(test::CountPlaceholders(*output, error_substitute) <= errors * kMaxPlaceholdersPerError,
-                "no placeholder lacks its error", both);
-    }
+    Require(PlaceholdersHaveTheirErrors(trial, error_substitute), "no placeholder lacks its error", both);
     if (!trial.workflow.State().can_save_project) return;  // the code may have been cut short
 
     const int steps = test::CountSteps(code->instructions) + static_cast<int>(code->texts.size());
