@@ -25,6 +25,7 @@ TEST(Reals, Conversions) {
         {"FIXL(451) D0 +1.5",      "DINT D0 E1.5",         3},
         {"FSTR(448) D0 D2 #40400000", "ESTR D0 D2 E3",     4},
         {"FLT(452) &5 #0",         "FLT K5 E0",            3},
+        {"MOVF(469) +3.14159265 D0", "EMOV E3.141593 D0",  3},  // seven digits, as the CSV holds them
         {"FVAL(449) D10 +2.5",     "EVAL D10 E2.5",        3},
     });
     cs.Refuses({
