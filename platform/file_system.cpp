@@ -54,7 +54,7 @@ std::optional<fs::path> FileSystem::ToHost(std::string_view path) const { return
 bool FileSystem::SetCurrentFolder(std::string_view path) {
     const std::string folder = FullPath(path);
     const char letter = DriveLetter(folder);
-    if (!letter || !IsFolder(folder) || access(ToHost(folder)->c_str(), X_OK) != 0) return false;
+    if (!letter || !CanEnter(folder)) return false;
     current_folder_ = folder_on_drive_[letter] = folder;
     return true;
 }
@@ -69,6 +69,12 @@ bool FileSystem::IsFolder(std::string_view path) const {
     const auto host_path = ToHost(path);
     std::error_code ignored;
     return host_path && fs::is_directory(*host_path, ignored);
+}
+
+bool FileSystem::CanEnter(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    std::error_code ignored;
+    return host_path && fs::is_directory(*host_path, ignored) && access(host_path->c_str(), X_OK) == 0;
 }
 
 FileContent FileSystem::ReadFile(std::string_view path, std::size_t max_bytes) const {
@@ -110,6 +116,11 @@ bool FileSystem::CreateFolder(std::string_view path) const {
     return host_path && fs::create_directory(*host_path, ignored);
 }
 
+bool FileSystem::EnsureFolder(std::string_view path) const {
+    const auto host_path = ToHost(path);
+    return host_path && EnsureHostFolder(*host_path);
+}
+
 bool FileSystem::DeleteFilesBelow(std::string_view path) const {
     const auto host_path = ToHost(path);
     return host_path && DeleteHostFilesBelow(*host_path);
@@ -133,6 +144,53 @@ std::string FileSystem::FullPath(std::string_view path) const {
 std::string FileSystem::FolderOnDrive(char letter) const {
     const auto found = folder_on_drive_.find(letter);
     return found == folder_on_drive_.end() ? RootOf(letter) : found->second;
+}
+
+FileBatch::~FileBatch() {
+    for (const Pending& file : pending_) unlink(file.temporary.c_str());
+}
+
+FileError FileBatch::Add(std::string_view path, std::string_view bytes) {
+    return Add(path, [&bytes] { return std::exchange(bytes, {}); });
+}
+
+FileError FileBatch::Add(std::string_view path, const NextPiece& next_piece) {
+    last_path_ = path;
+    const auto host_path = files_.ToHost(path);
+    if (!host_path) return FileError::BadPath;
+    fs::path temporary;
+    const FileError error = WriteHostFileBeside(*host_path, next_piece, temporary);
+    if (error == FileError::None) pending_.push_back({std::string(path), *host_path, std::move(temporary)});
+    return error;
+}
+
+FileError FileBatch::Commit() {
+    FileError error = FileError::None;
+    for (const Pending& file : std::exchange(pending_, {})) {
+        if (error == FileError::None) {
+            last_path_ = file.path;
+            error = RenameHostFile(file.temporary, file.host_path);
+        }
+        if (error != FileError::None) unlink(file.temporary.c_str());
+    }
+    return error;
+}
+
+StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) : host_target_(files.ToHost(path)) {
+    error_ = host_target_ ? CreateHostFolderBeside(*host_target_, host_path_) : FileError::BadPath;
+    if (error_ == FileError::None) path_ = files.FromHost(host_path_);
+}
+
+StagedFolder::~StagedFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(host_path_, ignored);
+}
+
+FileError StagedFolder::Commit() {
+    if (error_ != FileError::None) return error_;
+    const FileError error = ReplaceHostFolder(host_path_, *host_target_);
+    if (error == FileError::None) path_.clear();
+    return error;
 }
 
 }  // namespace zelvor::platform

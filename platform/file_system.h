@@ -49,6 +49,8 @@ public:
 
     [[nodiscard]] bool Exists(std::string_view path) const;
     [[nodiscard]] bool IsFolder(std::string_view path) const;
+    // A folder that may be made the current one.
+    [[nodiscard]] bool CanEnter(std::string_view path) const;
 
     // These are described in host_file.h.
     FileContent ReadFile(std::string_view path, std::size_t max_bytes = kWholeFile) const;
@@ -61,6 +63,8 @@ public:
 
     // One level. False also when it exists already.
     [[nodiscard]] bool CreateFolder(std::string_view path) const;
+    // One level: keeps a folder, creates a missing one, and replaces a symbolic link by a folder.
+    [[nodiscard]] bool EnsureFolder(std::string_view path) const;
 
     // Deletes the files of a folder and of its sub-folders, write-protected ones too, and keeps the folders. A symbolic
     // link in it is deleted, not followed. Stops at the first failure.
@@ -73,6 +77,58 @@ private:
     std::string program_folder_;
     std::string current_folder_;
     std::map<char, std::string> folder_on_drive_;
+};
+
+// Files that are put in place together. Each is written beside its place, and Commit puts them all there in the order
+// they were added; until then no one sees them. Whatever is not committed is removed with the batch.
+class FileBatch {
+public:
+    explicit FileBatch(const FileSystem& files) : files_(files) {}
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+    ~FileBatch();
+
+    // As FileSystem::WriteFile.
+    FileError Add(std::string_view path, std::string_view bytes);
+    FileError Add(std::string_view path, const NextPiece& next_piece);
+    // After an error, the files before the one that failed are in place and the others are removed.
+    FileError Commit();
+
+    // The file that the last call wrote or put in place, or failed to.
+    [[nodiscard]] const std::string& LastPath() const { return last_path_; }
+
+private:
+    struct Pending {
+        std::string path;
+        std::filesystem::path host_path, temporary;
+    };
+
+    const FileSystem& files_;
+    std::vector<Pending> pending_;
+    std::string last_path_;
+};
+
+// A folder that is made beside another, empty, and takes that one's place only once it is complete. Unless Commit
+// succeeds, it is removed with all it holds and the other stays as it was.
+class StagedFolder {
+public:
+    StagedFolder(const FileSystem& files, std::string_view path);
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+    ~StagedFolder();
+
+    // Why the folder could not be made; None when Path() is ready to be filled.
+    [[nodiscard]] FileError Error() const { return error_; }
+    [[nodiscard]] const std::string& Path() const { return path_; }
+
+    // Puts this folder in the other's place, and deletes that one (ReplaceHostFolder).
+    FileError Commit();
+
+private:
+    std::optional<std::filesystem::path> host_target_;
+    std::filesystem::path host_path_;
+    std::string path_;
+    FileError error_ = FileError::None;
 };
 
 }  // namespace zelvor::platform

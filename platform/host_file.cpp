@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace zelvor::platform {
@@ -63,12 +64,13 @@ FileError LastError() {
 
 int CreateNew(const fs::path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE); }
 
-// Sets `temporary` to an unused name beside `path`, and creates that file.
-int CreateBeside(const fs::path& path, fs::path& temporary) {
+// Finds a name beside `path` that no one uses, and has `create` make it there. Gives the cause when it cannot.
+template <typename Create>
+FileError CreateBeside(const fs::path& path, fs::path& name, const Create& create) {
     for (int attempt = 0;; ++attempt) {
-        temporary = path.parent_path() / fmt::format(".zelvor-{}-{}.tmp", getpid(), attempt);
-        const int number = CreateNew(temporary);
-        if (number >= 0 || errno != EEXIST) return number;
+        name = path.parent_path() / fmt::format(".zelvor-{}-{}.tmp", getpid(), attempt);
+        if (create(name)) return FileError::None;
+        if (errno != EEXIST) return LastError();
     }
 }
 
@@ -107,21 +109,73 @@ FileError WriteHostFile(const fs::path& path, std::string_view bytes) {
 }
 
 FileError WriteHostFile(const fs::path& path, const NextPiece& next_piece) {
+    fs::path temporary;
+    if (const FileError error = WriteHostFileBeside(path, next_piece, temporary); error != FileError::None)
+        return error;
+    const FileError error = RenameHostFile(temporary, path);
+    if (error != FileError::None) unlink(temporary.c_str());
+    return error;
+}
+
+FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece, fs::path& temporary) {
     // A rename would replace even a write-protected file or a device.
     struct stat earlier {};
     const bool replaces = lstat(path.c_str(), &earlier) == 0 && !S_ISLNK(earlier.st_mode);
     if (replaces && (!S_ISREG(earlier.st_mode) || access(path.c_str(), W_OK) != 0)) return FileError::AccessDenied;
 
-    fs::path temporary;
-    Descriptor file(CreateBeside(path, temporary));
-    if (!file.IsOpen()) return LastError();
+    int number = -1;
+    const FileError created = CreateBeside(path, temporary, [&](const fs::path& name) {
+        number = CreateNew(name);
+        return number >= 0;
+    });
+    if (created != FileError::None) return created;
+    Descriptor file(number);
     if (replaces) fchmod(file.Number(), earlier.st_mode & ACCESSPERMS);  // Not every file system has permissions.
-    if (WriteAll(file, next_piece) && file.Close() && rename(temporary.c_str(), path.c_str()) == 0)
-        return FileError::None;
+    if (WriteAll(file, next_piece) && file.Close()) return FileError::None;
 
     const FileError error = LastError();
     unlink(temporary.c_str());
     return error;
+}
+
+FileError RenameHostFile(const fs::path& from, const fs::path& to) {
+    return rename(from.c_str(), to.c_str()) == 0 ? FileError::None : LastError();
+}
+
+FileError CreateHostFolderBeside(const fs::path& path, fs::path& folder) {
+    return CreateBeside(path, folder, [](const fs::path& name) { return mkdir(name.c_str(), ACCESSPERMS) == 0; });
+}
+
+FileError ReplaceHostFolder(const fs::path& staged, const fs::path& path) {
+    struct stat earlier {};
+    if (lstat(path.c_str(), &earlier) == 0 && S_ISDIR(earlier.st_mode))
+        chmod(staged.c_str(), earlier.st_mode & ALLPERMS);
+    fs::path old = staged;
+    if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return LastError();
+        // This file system cannot exchange two names, so the old folder steps aside first. Its new name is one that was
+        // free a moment ago; only this process makes names of that form.
+        if (const FileError error = CreateHostFolderBeside(path, old); error != FileError::None) return error;
+        rmdir(old.c_str());
+        if (rename(path.c_str(), old.c_str()) != 0) return LastError();
+        if (rename(staged.c_str(), path.c_str()) != 0) {
+            const FileError error = LastError();
+            rename(old.c_str(), path.c_str());
+            return error;
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(old, ignored);  // Links are deleted, not followed.
+    return FileError::None;
+}
+
+bool EnsureHostFolder(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return true;
+        if (!S_ISLNK(status.st_mode) || unlink(path.c_str()) != 0) return false;
+    }
+    return mkdir(path.c_str(), ACCESSPERMS) == 0;
 }
 
 bool CanCreateHostFile(const fs::path& path) {

@@ -29,6 +29,24 @@ FileError WriteHostFile(const std::filesystem::path& path, std::string_view byte
 using NextPiece = std::function<std::string_view()>;
 FileError WriteHostFile(const std::filesystem::path& path, const NextPiece& next_piece);
 
+// The first half of WriteHostFile: writes the file beside `path`, under a name of its own that `temporary` receives.
+// After an error nothing is left. RenameHostFile then puts it in place.
+FileError WriteHostFileBeside(const std::filesystem::path& path, const NextPiece& next_piece,
+                              std::filesystem::path& temporary);
+FileError RenameHostFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Creates an empty folder beside `path`, under a name of its own that `folder` receives.
+FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
+
+// Puts the folder `staged` in the place of `path`, with the permissions of the folder that stood there, and deletes
+// that one. Where the file system allows, the two change places in one step. After an error both are as they were. A
+// symbolic link in the place of `path` is replaced, not followed.
+FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path);
+
+// Makes `path` a folder: keeps a folder, creates a missing one, and replaces a symbolic link. False for anything else,
+// or when it cannot be created.
+[[nodiscard]] bool EnsureHostFolder(const std::filesystem::path& path);
+
 // Whether a file of this name can be created: it does not exist yet, and its folder can be written. Leaves no file.
 [[nodiscard]] bool CanCreateHostFile(const std::filesystem::path& path);
 

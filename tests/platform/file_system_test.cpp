@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/cp932.h"
+#include "platform/path.h"
 #include "tests/support/temp_drive.h"
 
 namespace zelvor::platform {
@@ -86,6 +87,117 @@ TEST_F(FileSystemTest, CreatesOnlyWhatIsNotThere) {
     EXPECT_FALSE(files_.CreateFolder(R"(C:\NEW)"));
     EXPECT_FALSE(files_.CreateFolder(R"(C:\two\levels)"));
     EXPECT_THAT(files_.ListFolder(R"(C:\)"), ElementsAre(FolderEntry{"Marker", false}, FolderEntry{"New", true}));
+}
+
+TEST_F(FileSystemTest, ABatchIsPutInPlaceWholeOrNotAtAll) {
+    drive_.Write("outside", "precious");
+    drive_.Write("a", "old a");
+    drive_.Write("folder/kept", "");
+    fs::create_symlink(drive_ / "outside", drive_ / "b");
+    {
+        FileBatch batch(files_);
+        EXPECT_EQ(batch.Add(R"(C:\a)", "new a"), FileError::None);
+        EXPECT_EQ(batch.Add(R"(C:\folder)", "x"), FileError::AccessDenied);
+        EXPECT_EQ(batch.LastPath(), R"(C:\folder)");
+    }
+    EXPECT_EQ(drive_.Read("a"), "old a");
+    EXPECT_THAT(drive_.Files(), ElementsAre("a", "b", "folder/kept", "outside"));
+
+    FileBatch batch(files_);
+    EXPECT_EQ(batch.Add(R"(C:\a)", "new a"), FileError::None);
+    EXPECT_EQ(batch.Add(R"(C:\b)", "new b"), FileError::None);
+    EXPECT_EQ(drive_.Read("a"), "old a");
+    EXPECT_EQ(batch.Commit(), FileError::None);
+    EXPECT_EQ(drive_.Read("a"), "new a");
+    EXPECT_EQ(drive_.Read("b"), "new b");
+    EXPECT_FALSE(fs::is_symlink(drive_ / "b"));
+    EXPECT_EQ(drive_.Read("outside"), "precious");
+    EXPECT_THAT(drive_.Files(), ElementsAre("a", "b", "folder/kept", "outside"));
+}
+
+TEST_F(FileSystemTest, AFailedCommitLeavesNoTemporaryFile) {
+    FileBatch batch(files_);
+    EXPECT_EQ(batch.Add(R"(C:\a)", "a"), FileError::None);
+    EXPECT_EQ(batch.Add(R"(C:\b)", "b"), FileError::None);
+    EXPECT_EQ(batch.Add(R"(C:\c)", "c"), FileError::None);
+    drive_.Write("b/in_the_way", "");
+    EXPECT_EQ(batch.Commit(), FileError::AccessDenied);
+    EXPECT_EQ(batch.LastPath(), R"(C:\b)");
+    EXPECT_THAT(drive_.Files(), ElementsAre("a", "b/in_the_way"));
+}
+
+TEST_F(FileSystemTest, EnsuresAFolderOfItsOwn) {
+    drive_.Write("outside/precious", "");
+    drive_.Write("file", "");
+    fs::create_directory(drive_ / "folder");
+    fs::create_directory_symlink(drive_ / "outside", drive_ / "link");
+    for (const char* name : {"folder", "link", "new"}) {
+        EXPECT_TRUE(files_.EnsureFolder(std::string(R"(C:\)") + name)) << name;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(drive_ / name))) << name;
+    }
+    EXPECT_FALSE(files_.EnsureFolder(R"(C:\file)"));
+    EXPECT_FALSE(files_.EnsureFolder(R"(C:\none\new)"));
+    EXPECT_THAT(drive_.Files(), ElementsAre("file", "outside/precious"));
+}
+
+// Where the host cannot exchange two names in one step, the old folder steps aside first.
+int renameat2_error = 0;
+
+}  // namespace
+
+extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
+extern "C" int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) {
+    if (renameat2_error == 0) return __real_renameat2(from_folder, from, to_folder, to, flags);
+    errno = renameat2_error;
+    return -1;
+}
+
+namespace {
+
+TEST_F(FileSystemTest, AStagedFolderTakesTheOthersPlaceOnlyWhenCommitted) {
+    for (const int error : {0, EINVAL, ENOSYS}) {
+        test::TempDrive drive;
+        FileSystem& files = drive.file_system;
+        drive.Write("outside/precious", "");
+        drive.Write("project/old/file", "");
+        fs::create_directory_symlink(drive / "outside", drive / "project/link");
+        fs::permissions(drive / "project", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        renameat2_error = error;
+        {
+            StagedFolder staged(files, R"(C:\project)");
+            ASSERT_EQ(staged.Error(), FileError::None);
+            EXPECT_EQ(files.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+            EXPECT_THAT(drive.Files(), testing::Contains("project/old/file"));
+        }
+        EXPECT_THAT(drive.Files(), ElementsAre("outside/precious", "project/link", "project/old/file"));
+
+        StagedFolder staged(files, R"(C:\project)");
+        EXPECT_EQ(files.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+        EXPECT_EQ(staged.Commit(), FileError::None) << error;
+        EXPECT_THAT(drive.Files(), ElementsAre("outside/precious", "project/new")) << error;
+        EXPECT_EQ(fs::status(drive / "project").permissions(),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+    drive_.Write("project/old", "");
+    {
+        StagedFolder staged(files_, R"(C:\project)");
+        EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+        renameat2_error = EBUSY;
+        EXPECT_EQ(staged.Commit(), FileError::SharingViolation);
+        renameat2_error = 0;
+    }
+    EXPECT_THAT(drive_.Files(), ElementsAre("project/old"));
+}
+
+TEST_F(FileSystemTest, AStagedFolderReplacesALinkAndLeavesWhatItLeadsTo) {
+    drive_.Write("elsewhere/Project.inf", "old");
+    fs::create_directory_symlink(drive_ / "elsewhere", drive_ / "project");
+    StagedFolder staged(files_, R"(C:\project)");
+    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "Project.inf"), "new"), FileError::None);
+    EXPECT_EQ(staged.Commit(), FileError::None);
+    EXPECT_FALSE(fs::is_symlink(drive_ / "project"));
+    EXPECT_THAT(drive_.Files(), ElementsAre("elsewhere/Project.inf", "project/Project.inf"));
+    EXPECT_EQ(drive_.Read("elsewhere/Project.inf"), "old");
 }
 
 TEST_F(FileSystemTest, EmptyingAFolderNeverLeavesIt) {
