@@ -401,4 +401,8 @@ std::string GetFileErrorText(platform::FileError cause, const Texts& texts) {
     return texts[static_cast<TextId>(static_cast<int>(TextId::FileReadFailed) + static_cast<int>(cause) - 1)];
 }
 
+std::string FileFailureText(std::string_view reason, std::string_view path, TextId outcome, const Texts& texts) {
+    return texts.Format(TextId::FileFailed, reason, path, texts[outcome]);
+}
+
 }  // namespace zelvor

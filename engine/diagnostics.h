@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_error.h"
 #include "resources/texts.h"
@@ -30,5 +31,9 @@ struct ErrorInfo {
 
 // The message for a failed file operation; empty for None.
 [[nodiscard]] std::string GetFileErrorText(platform::FileError cause, const Texts& texts);
+
+// The message of a file that a command could not read or write: why, which file, and what became of the command.
+[[nodiscard]] std::string FileFailureText(std::string_view reason, std::string_view path, TextId outcome,
+                                          const Texts& texts);
 
 }  // namespace zelvor

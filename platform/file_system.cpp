@@ -26,15 +26,6 @@ std::string Walk(std::string root, std::string_view path) {
     return root;
 }
 
-bool DeleteHostFilesBelow(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
-        const bool is_folder = fs::is_directory(entry->symlink_status(error));
-        if (!(is_folder ? DeleteHostFilesBelow(*entry) : fs::remove(*entry, error))) return false;
-    }
-    return !error;
-}
-
 }  // namespace
 
 FileSystem::FileSystem(DriveMap drives, const fs::path& program_folder)
@@ -119,11 +110,6 @@ bool FileSystem::CreateFolder(std::string_view path) const {
 bool FileSystem::EnsureFolder(std::string_view path) const {
     const auto host_path = ToHost(path);
     return host_path && EnsureHostFolder(*host_path);
-}
-
-bool FileSystem::DeleteFilesBelow(std::string_view path) const {
-    const auto host_path = ToHost(path);
-    return host_path && DeleteHostFilesBelow(*host_path);
 }
 
 std::string FileSystem::FullPath(std::string_view path) const {

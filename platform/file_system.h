@@ -66,10 +66,6 @@ public:
     // One level: keeps a folder, creates a missing one, and replaces a symbolic link by a folder.
     [[nodiscard]] bool EnsureFolder(std::string_view path) const;
 
-    // Deletes the files of a folder and of its sub-folders, write-protected ones too, and keeps the folders. A symbolic
-    // link in it is deleted, not followed. Stops at the first failure.
-    [[nodiscard]] bool DeleteFilesBelow(std::string_view path) const;
-
 private:
     [[nodiscard]] std::string FolderOnDrive(char letter) const;
 

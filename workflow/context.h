@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/conversion_engine.h"
@@ -42,15 +43,25 @@ struct Context {
 
     void ShowError(TextId text) const { user.ShowMessage({texts[text]}); }
     void ShowFileError(platform::FileError cause) const { user.ShowMessage({GetFileErrorText(cause, texts)}); }
-    // The same for a file that is installed with the program: when that is missing, the installation is damaged.
-    void ShowInstalledFileError(platform::FileError cause) const {
-        if (cause == platform::FileError::FileNotFound) return ShowError(TextId::SystemFileDamaged);
-        ShowFileError(cause);
+    // Why a file that is installed with the program cannot be read. When it is missing, the installation is damaged.
+    [[nodiscard]] std::string InstalledFileErrorText(platform::FileError cause) const {
+        return cause == platform::FileError::FileNotFound ? texts[TextId::SystemFileDamaged]
+                                                          : GetFileErrorText(cause, texts);
+    }
+    void ShowInstalledFileError(platform::FileError cause) const { user.ShowMessage({InstalledFileErrorText(cause)}); }
+    // A file that a command could not read or write: why, which file, and what became of the command.
+    void ShowFileFailure(std::string_view reason, std::string_view path, TextId outcome) const {
+        user.ShowMessage({FileFailureText(reason, path, outcome, texts)});
     }
     // Shows the cause of a failed file operation.
-    [[nodiscard]] bool Succeeded(platform::FileError outcome) const {
-        if (outcome != platform::FileError::None) ShowFileError(outcome);
-        return outcome == platform::FileError::None;
+    [[nodiscard]] bool Succeeded(platform::FileError result) const {
+        if (result != platform::FileError::None) ShowFileError(result);
+        return result == platform::FileError::None;
+    }
+    // The same for a file that a save writes, with the file's name and what became of the save.
+    [[nodiscard]] bool Succeeded(platform::FileError result, std::string_view path, TextId outcome) const {
+        if (result != platform::FileError::None) ShowFileFailure(GetFileErrorText(result, texts), path, outcome);
+        return result == platform::FileError::None;
     }
     // Ends every command that showed a file or save dialog.
     void RestoreProgramDirectory() const { files.SetCurrentFolder(files.ProgramFolder()); }

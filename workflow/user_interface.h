@@ -69,8 +69,8 @@ public:
 
     // Nothing when the user cancels.
     [[nodiscard]] virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
-    // Both show `target` and leave the user's edits in it, also on Cancel (false). After OK the folder exists, a
-    // project's with its sub-folders, and the user has agreed to replace what it holds.
+    // Both show `target` and leave the user's edits in it, also on Cancel (false). After OK the folder exists, and the
+    // user has agreed to replace what it holds: the CSV files, or a project. A new project's has its sub-folders.
     [[nodiscard]] virtual bool ChooseProjectFolder(SaveTarget& target) = 0;
     [[nodiscard]] virtual bool ChooseCsvFolder(SaveTarget& target) = 0;
 

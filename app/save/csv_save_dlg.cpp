@@ -18,7 +18,8 @@ std::string CSVSaveDlg::NameFor(const ListedFolder& entry) const { return entry.
 
 bool CSVSaveDlg::PrepareFolder(const std::string& folder) {
     platform::FileSystem& files = context_.files;
-    if (!files.IsFolder(folder)) {
+    // A folder that cannot be entered is taken for a missing one, whose creation then fails.
+    if (!files.CanEnter(folder)) {
         return files.CreateFolder(folder) || Refuse(TextId::CreateFolderFailed, QMessageBox::NoIcon);
     }
     if (HoldsCsvFiles(files, folder) && !Confirm(TextId::AskOverwriteCsv, QMessageBox::No)) return false;

@@ -30,7 +30,8 @@ bool TarnProjSaveDlg::PrepareFolder(const std::string& folder) {
     platform::FileSystem& files = context_.files;
     if (IsProjectFolder(files, folder)) return ReplaceProject(folder);
     if (IsInsideProject(files, folder)) return Refuse(TextId::ProjectInsideProject, QMessageBox::Information);
-    const bool exists = files.IsFolder(folder);
+    // A folder that cannot be entered is taken for a missing one, whose creation then fails.
+    const bool exists = files.CanEnter(folder);
     if (!exists && !Confirm(TextId::AskCreateProject, QMessageBox::Yes)) return false;
     if (!CreateProjectFolders(files, folder)) return Refuse(TextId::CreateFolderFailed, QMessageBox::NoIcon);
     if (exists) files.SetCurrentFolder(folder);
@@ -44,8 +45,8 @@ bool TarnProjSaveDlg::ReplaceProject(const std::string& folder) {
         return Refuse(IsProjectInUse(files, folder) ? TextId::ProjectInUse : TextId::ProjectNotWritable,
                       QMessageBox::Information);
     }
-    if (!Confirm(TextId::AskReplaceProject, QMessageBox::No)) return false;
-    return DeleteFolderContents(files, folder) || Refuse(TextId::CreateProjectFailed, QMessageBox::NoIcon);
+    // The project that replaces it is written beside it, and takes its place only once it is complete.
+    return Confirm(TextId::AskReplaceProject, QMessageBox::No);
 }
 
 void TarnProjSaveDlg::OnActivated(const ListedFolder& entry) {

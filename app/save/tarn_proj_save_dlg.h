@@ -5,7 +5,7 @@
 namespace zelvor {
 
 // Chooses the folder, name and title of a Ladrovik project. After OK the project's folder and its sub-folders exist,
-// and an earlier project there has been emptied with the user's consent. It writes no project file.
+// or the folder holds an earlier project that the user has agreed to replace. It writes no project file.
 class TarnProjSaveDlg final : public FolderSaveDlg {
 public:
     TarnProjSaveDlg(const AppContext& context, SaveTarget target, QWidget* parent = nullptr);

@@ -1,5 +1,4 @@
 #include <QPushButton>
-#include <climits>
 #include <filesystem>
 
 #include "app/save/csv_save_dlg.h"
@@ -227,26 +226,34 @@ private slots:
         QVERIFY(scene.Said({TextId::AskReplaceProject}));
         QVERIFY(scene.dialog.isVisible() && scene.app.drive.Files() == files);
 
+        // The project that replaces it is written beside it, after the dialog.
         scene.user.WillAnswer(QMessageBox::Yes);
         scene.Click("save");
         QVERIFY(scene.Accepted());
-        QCOMPARE(scene.app.drive.Files(), std::vector<std::string>{"WORK/note.txt"});
+        QCOMPARE(scene.app.drive.Files(), files);
     }
 
-    void SaysSoWhenTheOldProjectCannotBeEmptied() {
-        ProjectScene scene;
-        // Not even root can list a folder whose path is longer than the host allows.
-        const fs::path top = scene.app.drive / "WORK/Old/deep", next = scene.app.drive / "next";
-        fs::create_directory(top);
-        for (int length = 0; length < PATH_MAX; length += NAME_MAX) {
-            fs::create_directory(next);
-            fs::rename(top, next / std::string(NAME_MAX, 'a'));
-            fs::rename(next, top);
+    void TakesOnlyAFolderThatItCanEnter() {
+        // A folder of another user's that this one may not enter is no place for the files, though it exists.
+        const auto lock = [](const TempFolder& drive) {
+            using enum fs::perms;
+            fs::permissions(drive.Path(), owner_all | group_read | group_exec | others_read | others_exec);
+            fs::create_directory(drive / "WORK/locked");
+            fs::permissions(drive / "WORK/locked", owner_read | owner_write);
+        };
+        {
+            CsvScene scene;
+            lock(scene.app.drive);
+            const AsOrdinaryUser ordinary;
+            scene.Save("C:\\WORK", "locked");
+            QVERIFY(scene.Said({TextId::CreateFolderFailed}) && scene.dialog.isVisible());
         }
+        ProjectScene scene;
+        lock(scene.app.drive);
+        const AsOrdinaryUser ordinary;
         scene.user.WillAnswer(QMessageBox::Yes);
-        scene.Save("C:\\WORK", "Old");
-        QVERIFY(scene.Said({TextId::AskReplaceProject, TextId::CreateProjectFailed}) && scene.dialog.isVisible());
-        QCOMPARE(scene.user.last_icon, QMessageBox::NoIcon);
+        scene.Save("C:\\WORK", "locked");
+        QVERIFY(scene.Said({TextId::AskCreateProject, TextId::CreateFolderFailed}) && scene.dialog.isVisible());
     }
 
     void ARefusalKeepsTheDialogOpenAndTheDiskAsItWas() {

@@ -1,7 +1,9 @@
+#include <map>
 #include <optional>
 
 #include "tests/end_to_end/installation.h"
 #include "tests/end_to_end/listing.h"
+#include "tests/support/stored_project.h"
 #include "workflow/folders/project_folder.h"
 #include "workflow/save/csv_export.h"
 
@@ -38,10 +40,13 @@ extern "C" int __wrap_fdatasync(int file) {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
 
 class Saving : public Installation {
@@ -67,23 +72,39 @@ protected:
         return false;  // it has no result, and claims success only by its message
     }
 
-    // The files which that command writes first.
-    [[nodiscard]] std::vector<std::string_view> EarlierFiles() const {
+    // How many files that command writes before this one.
+    [[nodiscard]] std::size_t EarlierFiles() const {
         const std::string_view folder = name.substr(0, name.find('/'));
         const auto* first = std::ranges::find_if(kOutputFiles, [&](auto file) { return file.starts_with(folder); });
-        return {first, &kOutputFiles[GetParam()]};
-    }
-
-    void ExpectFailure(bool saved, TextId message, const std::vector<std::string_view>& files_left) {
-        EXPECT_FALSE(saved);
-        EXPECT_THAT(user.messages, ElementsAre(FieldsAre(texts[message], "", MessageIcon::Error)));
-        EXPECT_THAT(user.remembered_folder, IsEmpty());
-        EXPECT_THAT(output.Files(), UnorderedElementsAreArray(files_left));
+        return &kOutputFiles[GetParam()] - first;
     }
 
     bool SaveOnFillingDisk() {
-        const FillingDisk disk(EarlierFiles().size());
+        const FillingDisk disk(EarlierFiles());
         return SaveFile();
+    }
+
+    // What the command says that it did not save.
+    [[nodiscard]] TextId Outcome(bool over_a_project) const {
+        if (name.starts_with("project/")) return over_a_project ? TextId::ProjectKept : TextId::ProjectNotSaved;
+        return name.starts_with("csv/") ? TextId::CsvNotSaved : TextId::StatusNotSaved;
+    }
+
+    // The command names the file, the cause and what it did not save, and leaves the drive with `left`.
+    void ExpectFailure(bool saved, TextId cause, TextId outcome, const std::map<std::string, std::string>& left) {
+        std::string path = "C:\\" + std::string(name);
+        std::ranges::replace(path, '/', '\\');
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(Messages(),
+                    ElementsAre(AllOf(StartsWith(texts[cause]), HasSubstr(path), EndsWith(texts[outcome]))));
+        EXPECT_THAT(user.remembered_folder, IsEmpty());
+        EXPECT_EQ(Contents(), left);
+    }
+
+    [[nodiscard]] std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> contents;
+        for (const std::string& file : output.Files()) contents[file] = output.Read(file);
+        return contents;
     }
 
     const std::string_view name = kOutputFiles[GetParam()];
@@ -91,20 +112,45 @@ protected:
 
 TEST_P(FailedWrite, FolderInTheFilesPlace) {
     std::filesystem::create_directories(output / name);
-    ExpectFailure(SaveFile(), TextId::FileAccessDenied, EarlierFiles());
+    ExpectFailure(SaveFile(), TextId::FileAccessDenied, Outcome(false), {});
 }
 
-TEST_P(FailedWrite, DiskFull) { ExpectFailure(SaveOnFillingDisk(), TextId::FileDiskFull, EarlierFiles()); }
+TEST_P(FailedWrite, DiskFullLeavesNothing) {
+    ExpectFailure(SaveOnFillingDisk(), TextId::FileDiskFull, Outcome(false), {});
+}
 
-TEST_P(FailedWrite, DiskFullKeepsTheFileOfAnEarlierSave) {
-    output.Write(name, "saved last week");
-    std::vector<std::string_view> files_left = EarlierFiles();
-    files_left.push_back(name);
-    ExpectFailure(SaveOnFillingDisk(), TextId::FileDiskFull, files_left);
-    EXPECT_EQ(output.Read(name), "saved last week");
+TEST_P(FailedWrite, DiskFullLeavesAnEarlierSaveAsItWas) {
+    ConvertAndSave();
+    const auto earlier = Contents();
+    ASSERT_EQ(earlier.size(), kOutputFiles.size());
+    Convert("mixer_c200hx.cxt");  // whose every file but the database differs
+    user.messages.clear();
+    user.remembered_folder.clear();
+    ExpectFailure(SaveOnFillingDisk(), TextId::FileDiskFull, Outcome(true), earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedWrite, testing::Range<std::size_t>(0, kOutputFiles.size()));
+
+// An earlier project goes whole, with the user's consent; a plain folder keeps what it holds. Neither is written
+// through a link.
+TEST_F(Saving, ReplacesAProjectWholeAndWritesThroughNoLink) {
+    for (const bool over_a_project : {false, true}) {
+        std::filesystem::remove_all(output / "project");
+        output.Write("elsewhere/Body/Main.zhk", "another project's");
+        output.Write("project/notes.txt", "");
+        if (over_a_project) WriteStoredProject(output, "project");
+        std::filesystem::create_directories(output / "project/Resource");
+        std::filesystem::create_directory_symlink(output / "elsewhere", output / "project/Resource/POU");
+
+        EXPECT_TRUE(Save(true, false));
+        EXPECT_EQ(output.Read("elsewhere/Body/Main.zhk"), "another project's");
+        EXPECT_FALSE(std::filesystem::is_symlink(output / "project/Resource/POU"));
+        std::vector<std::string_view> left(kOutputFiles.begin(), kOutputFiles.begin() + 9);
+        left.push_back("elsewhere/Body/Main.zhk");
+        if (!over_a_project) left.push_back("project/notes.txt");
+        EXPECT_THAT(output.Files(), UnorderedElementsAreArray(left)) << over_a_project;
+    }
+}
 
 TEST_F(Saving, SuggestsTheSourcesNamesAndRemembersTheFolder) {
     user.remembered_folder = "C:\\EARLIER";
@@ -123,7 +169,7 @@ TEST_F(Saving, TheCsvExportIsOfferedAndCountsAfterACancelledOrFailedProject) {
 
     std::filesystem::create_directories(output / "project/Project.inf");
     EXPECT_TRUE(Save(true, true));
-    EXPECT_THAT(Messages(), ElementsAre(texts[TextId::FileAccessDenied], texts[TextId::CsvSaved]));
+    EXPECT_THAT(Messages(), ElementsAre(StartsWith(texts[TextId::FileAccessDenied]), texts[TextId::CsvSaved]));
     EXPECT_THAT(user.remembered_folder, IsEmpty());
 }
 
@@ -167,11 +213,19 @@ TEST_F(Saving, TakesTheTemplatesOfTheCpuClassAndSeries) {
 }
 
 TEST_F(Saving, AMissingTemplateIsADamagedInstallation) {
-    for (const char* name : {"Prj/JB3RCJCS", "SampleProjectDB.mdb", "Prj", "SampleTarn.zbk"}) {
-        std::filesystem::remove_all(program_folder / name);
+    const std::pair<const char*, const char*> removed_and_missed[] = {
+        {"Prj/JB3RCJCS", R"(P:\Prj\JB3RCJCS\param.zhm)"},
+        {"SampleProjectDB.mdb", R"(P:\SampleProjectDB.mdb)"},
+        {"Prj", R"(P:\Prj\JB3R\Tarn.zbt)"},
+        {"SampleTarn.zbk", R"(P:\SampleTarn.zbk)"},
+    };
+    for (const auto& [removed, missed] : removed_and_missed) {
+        std::filesystem::remove_all(program_folder / removed);
         user.messages.clear();
         EXPECT_FALSE(Save(true, false));
-        EXPECT_THAT(Messages(), ElementsAre(texts[TextId::SystemFileDamaged])) << name;
+        EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith(texts[TextId::SystemFileDamaged]), HasSubstr(missed),
+                                                  EndsWith(texts[TextId::ProjectNotSaved]))));
+        EXPECT_THAT(output.Files(), IsEmpty()) << removed;
     }
 }
 

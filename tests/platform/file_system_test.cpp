@@ -200,20 +200,6 @@ TEST_F(FileSystemTest, AStagedFolderReplacesALinkAndLeavesWhatItLeadsTo) {
     EXPECT_EQ(drive_.Read("elsewhere/Project.inf"), "old");
 }
 
-TEST_F(FileSystemTest, EmptyingAFolderNeverLeavesIt) {
-    drive_.Write("outside/precious", "");
-    drive_.Write("project/sub/protected", "");
-    fs::permissions(drive_ / "project/sub/protected", fs::perms::owner_read);
-    fs::create_symlink(drive_ / "outside", drive_ / "project/sub/link");
-    fs::create_symlink(drive_ / "gone", drive_ / "project/dangling");
-
-    EXPECT_FALSE(files_.DeleteFilesBelow(R"(C:\project\.. )"));
-    EXPECT_FALSE(files_.DeleteFilesBelow(R"(C:\none)"));
-    EXPECT_TRUE(files_.DeleteFilesBelow(R"(C:\project)"));
-    EXPECT_THAT(drive_.Files(), ElementsAre("outside/precious"));
-    EXPECT_TRUE(files_.IsFolder(R"(C:\project\sub)"));
-}
-
 TEST_F(FileSystemTest, EachDriveKeepsItsCurrentFolder) {
     drive_.Write("a/b/file", "");
     FileSystem files(DriveMap::Parse("C=" + drive_.Path().string() + ";D=" + (drive_ / "a").string() + ";E=/no/disk"));

@@ -56,10 +56,12 @@ public:
         file_requests.push_back(request);
         return Next(chosen_files);
     }
-    // Both create their folders, as the dialogs do. One that cannot be created shows when its files are written.
+    // Both create their folders, as the dialogs do, and leave a project as it is. A folder that cannot be created shows
+    // when its files are written.
     bool ChooseProjectFolder(SaveTarget& target) override {
         if (!Choose(project_targets, target)) return false;
-        std::ignore = CreateProjectFolders(files_, platform::JoinPath(target.folder, target.name));
+        const std::string folder = platform::JoinPath(target.folder, target.name);
+        if (!IsProjectFolder(files_, folder)) std::ignore = CreateProjectFolders(files_, folder);
         return true;
     }
     bool ChooseCsvFolder(SaveTarget& target) override {

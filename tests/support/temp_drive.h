@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -89,6 +90,24 @@ public:
 private:
     void (*earlier_handler_)(int);
     rlimit earlier_limit_{};
+};
+
+// While one lives, a process that root started runs as an ordinary user, whom permissions stop as they stop the users
+// of the program. Any other process runs as it did.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        if (is_root_ && (setresgid(kNobody, kNobody, 0) != 0 || setresuid(kNobody, kNobody, 0) != 0)) std::abort();
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+    ~AsOrdinaryUser() {
+        if (is_root_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0)) std::abort();
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool is_root_ = getuid() == 0;
 };
 
 }  // namespace zelvor::test

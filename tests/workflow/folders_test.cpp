@@ -158,16 +158,16 @@ TEST_F(Folders, TheParentAndAnOverlongNameAreListedAsPlainFolders) {
                 ElementsAre(is_project(false), is_project(false), is_project(true)));
 }
 
-TEST_F(Folders, EmptyingAProjectNeverLeavesItsFolder) {
+TEST_F(Folders, AProjectsFoldersAreItsOwn) {
     Write("WORK/precious.txt", "kept");
-    Write("P/Own/old.txt", "");
-    fs::permissions(Path() / "P/Own/old.txt", fs::perms::owner_read);
+    Write("P/Own/old.txt", "kept");
     fs::create_directory_symlink(Path() / "WORK", Path() / "P/Resource");
 
-    EXPECT_TRUE(DeleteFolderContents(file_system, R"(C:\P)"));
-    EXPECT_THAT(Files(), ElementsAre("WORK/precious.txt"));
-    EXPECT_TRUE(fs::is_directory(Path() / "P/Own"));
+    EXPECT_TRUE(CreateProjectFolders(file_system, R"(C:\P)"));
+    EXPECT_THAT(Files(), ElementsAre("P/Own/old.txt", "WORK/precious.txt"));
+    EXPECT_FALSE(fs::is_symlink(Path() / "P/Resource"));
     EXPECT_TRUE(fs::is_directory(Path() / "P/Resource/POU/Body"));
+    EXPECT_FALSE(fs::exists(Path() / "WORK/POU"));
 }
 
 }  // namespace

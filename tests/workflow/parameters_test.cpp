@@ -303,12 +303,14 @@ TEST(ParameterFile, TheMcContactsNeededAreThoseOfTheProgramRead) {
     EXPECT_EQ(setting.params.mc_contact_count, 10);
 }
 
-TEST(ParameterFile, AFailedSaveNamesTheCauseAndTheFile) {
+TEST(ParameterFile, AFailedSaveNamesTheCauseTheFileAndWhatBecameOfIt) {
     const Setting setting("C200H");
     const test::TempDrive drive;
     const test::FullDisk full(100);
-    EXPECT_EQ(SaveParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts).value().text,
-              setting.texts[TextId::FileDiskFull] + "\nC:\\a.omp");
+    EXPECT_EQ(
+        cp932::ToUtf8(SaveParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts).value().text),
+        "ディスクの空き容量がありません。\n\nファイル: C:\\a.omp\n\n変換パラメータ設定は保存されませんでした。");
+    EXPECT_TRUE(drive.Files().empty());  // no temporary file either
 }
 
 }  // namespace

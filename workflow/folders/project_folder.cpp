@@ -49,16 +49,9 @@ bool IsProjectInUse(const FileSystem& file_system, std::string_view folder) {
 }
 
 bool CreateProjectFolders(const FileSystem& file_system, std::string_view folder) {
-    const auto provide = [&](std::string_view path) {
-        return file_system.IsFolder(path) || file_system.CreateFolder(path);
-    };
-    return provide(folder) &&
-           std::ranges::all_of(kSubFolders, [&](const char* name) { return provide(JoinPath(folder, name)); });
-}
-
-bool DeleteFolderContents(const FileSystem& file_system, std::string_view folder) {
-    // A sub-folder that was a link is gone afterwards.
-    return file_system.DeleteFilesBelow(folder) && CreateProjectFolders(file_system, folder);
+    return file_system.EnsureFolder(folder) && std::ranges::all_of(kSubFolders, [&](const char* name) {
+               return file_system.EnsureFolder(JoinPath(folder, name));
+           });
 }
 
 }  // namespace zelvor

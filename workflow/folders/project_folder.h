@@ -1,4 +1,4 @@
-// The folder of a Ladrovik project: recognising one, making one, and clearing one for the project that replaces it.
+// The folder of a Ladrovik project: recognising one, and making one.
 #pragma once
 
 #include <string_view>
@@ -18,10 +18,8 @@ namespace zelvor {
 [[nodiscard]] bool CanLockProject(const platform::FileSystem& file_system, std::string_view folder);
 [[nodiscard]] bool IsProjectInUse(const platform::FileSystem& file_system, std::string_view folder);
 
-// Creates whichever is missing of the folder and a project's sub-folders. The folder's parent must exist.
+// Creates whichever is missing of the folder and a project's sub-folders, and replaces a symbolic link in the place
+// of any of them, so that nothing saved there goes elsewhere. The folder's parent must exist.
 [[nodiscard]] bool CreateProjectFolders(const platform::FileSystem& file_system, std::string_view folder);
-
-// Deletes every file below the folder, and leaves it with a project's sub-folders. A link is deleted, not followed.
-[[nodiscard]] bool DeleteFolderContents(const platform::FileSystem& file_system, std::string_view folder);
 
 }  // namespace zelvor

@@ -29,7 +29,7 @@ std::optional<Message> SaveParameterFile(const platform::FileSystem& files, std:
                                          const CGlobalData& global, const Texts& texts) {
     const platform::FileError error = files.WriteFile(path, global.Params.ToImage());
     if (error == platform::FileError::None) return std::nullopt;
-    return Message{fmt::format("{}\n{}", GetFileErrorText(error, texts), path)};
+    return Message{FileFailureText(GetFileErrorText(error, texts), path, TextId::ParamsNotSaved, texts)};
 }
 
 }  // namespace zelvor

@@ -22,12 +22,12 @@ std::string_view TakeRows(std::string_view& rows) {
 }
 
 // The rows can be megabytes, so they become UTF-16 a piece at a time.
-platform::FileError WriteUtf16(const platform::FileSystem& files, std::string_view path, std::string_view head,
-                               std::string_view rows) {
+platform::FileError AddUtf16(platform::FileBatch& batch, std::string_view path, std::string_view head,
+                             std::string_view rows) {
     std::string piece = "\xFF\xFE";
     cp932::AppendUtf16Le(head, piece);
     bool is_first = true;
-    return files.WriteFile(path, [&]() -> std::string_view {
+    return batch.Add(path, [&]() -> std::string_view {
         if (!std::exchange(is_first, false)) piece.clear();
         cp932::AppendUtf16Le(TakeRows(rows), piece);
         return piece;
@@ -44,13 +44,16 @@ bool HoldsCsvFiles(const platform::FileSystem& files, std::string_view folder) {
 bool WriteCsvFolder(const Context& context, const SaveTarget& target, const ConvertedProgram& program) {
     const Texts& texts = context.texts;
     const std::string folder = platform::JoinPath(target.folder, target.name);
-    const auto write = [&](std::string_view name, const std::string& columns, std::string_view rows) {
+    platform::FileBatch batch(context.files);
+    const auto add = [&](std::string_view name, const std::string& columns, std::string_view rows) {
+        const std::string path = platform::JoinPath(folder, name);
         const std::string head = texts[TextId::CsvProjectRow] + columns;
-        return context.Succeeded(WriteUtf16(context.files, platform::JoinPath(folder, name), head, rows));
+        return context.Succeeded(AddUtf16(batch, path, head, rows), path, TextId::CsvNotSaved);
     };
-    return write(kLadderFile, texts[TextId::CsvCpuRow] + texts[TextId::CsvLadderHeader], program.ladder_csv) &&
-           write(kGlobalCommentFile, texts[TextId::CsvCommentHeader], program.global_comment_csv) &&
-           write(kLocalCommentFile, texts[TextId::CsvCommentHeader], program.local_comment_csv);
+    return add(kLadderFile, texts[TextId::CsvCpuRow] + texts[TextId::CsvLadderHeader], program.ladder_csv) &&
+           add(kGlobalCommentFile, texts[TextId::CsvCommentHeader], program.global_comment_csv) &&
+           add(kLocalCommentFile, texts[TextId::CsvCommentHeader], program.local_comment_csv) &&
+           context.Succeeded(batch.Commit(), batch.LastPath(), TextId::CsvNotSaved);
 }
 
 }  // namespace zelvor

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/path.h"
+#include "workflow/folders/project_folder.h"
 #include "workflow/project/project_files.h"
 
 namespace zelvor {
@@ -22,15 +23,42 @@ std::string SampleFolder(const CGlobalData& global) {
     return global.IsProcessCpu() ? R"(Prj\JB6VR)" : global.IsSmallCpu() ? R"(Prj\JA1)" : R"(Prj\JB3R)";
 }
 
-bool Write(const Context& context, const std::string& folder, const ProjectFile& file) {
+// Writes the project's folders and files below `base`, and puts the files in place together. A failure is shown with
+// the file's name below `folder`, where the project is to stand, and with `outcome`.
+bool WriteFiles(const Context& context, std::string_view base, std::string_view folder,
+                std::span<const ProjectFile> project_files, TextId outcome) {
     const platform::FileSystem& files = context.files;
-    platform::FileContent sample;
-    if (!file.sample.empty()) sample = files.ReadFile(JoinPath(files.ProgramFolder(), file.sample));
-    if (sample.error != FileError::None) {
-        context.ShowInstalledFileError(sample.error);
+    const auto shown = [&](std::string_view path) { return JoinPath(folder, path.substr(JoinPath(base, "").size())); };
+    // A link where a folder of the project belongs is replaced, never written through.
+    if (!CreateProjectFolders(files, base)) {
+        context.ShowFileFailure(context.texts[TextId::CreateFolderFailed], folder, outcome);
         return false;
     }
-    return context.Succeeded(files.WriteFile(JoinPath(folder, file.name), file.make(sample.bytes)));
+    platform::FileBatch batch(files);
+    for (const ProjectFile& file : project_files) {
+        platform::FileContent sample;
+        if (!file.sample.empty()) {
+            const std::string path = JoinPath(files.ProgramFolder(), file.sample);
+            sample = files.ReadFile(path);
+            if (sample.error != FileError::None) {
+                context.ShowFileFailure(context.InstalledFileErrorText(sample.error), path, outcome);
+                return false;
+            }
+        }
+        const std::string path = JoinPath(base, file.name);
+        if (!context.Succeeded(batch.Add(path, file.make(sample.bytes)), shown(path), outcome)) return false;
+    }
+    const FileError committed = batch.Commit();
+    return context.Succeeded(committed, shown(batch.LastPath()), outcome);
+}
+
+// An earlier project stays as it was until the new one, written beside it, is complete and takes its place.
+bool ReplaceProject(const Context& context, std::string_view folder, std::span<const ProjectFile> project_files) {
+    constexpr TextId kOutcome = TextId::ProjectKept;
+    platform::StagedFolder staged(context.files, folder);
+    return context.Succeeded(staged.Error(), folder, kOutcome) &&
+           WriteFiles(context, staged.Path(), folder, project_files, kOutcome) &&
+           context.Succeeded(staged.Commit(), folder, kOutcome);
 }
 
 }  // namespace
@@ -42,14 +70,13 @@ bool WriteProjectFolder(const Context& context, const SaveTarget& target, const 
     const CTarnProj& tables = program.tables;
     const std::string samples = SampleFolder(global);
     const auto now = platform::CurrentLocalTime();
+    // Project.inf makes a folder a project, so it is put in place last.
     // clang-format off
     const ProjectFile project_files[] = {
         {"Tarn.zbk", "SampleTarn.zbk",
          [&](auto sample) { return WriteProjectFile(sample, cpu, global.ProjectTitle); }},
         {"Tarn.zbt", JoinPath(samples, "Tarn.zbt"),
          [&](auto sample) { return WriteSystemFile(sample, cpu, target, now); }},
-        {"Project.inf", "",
-         [&](auto) { return WriteProjectInf(cpu, global.ProjectTitle); }},
         {"ProjectDB.mdb", "SampleProjectDB.mdb",
          [&](auto sample) { return std::string(sample); }},
         {R"(Resource\param.zhm)", JoinPath(global.IsCsCj() ? samples + "CJCS" : samples, "param.zhm"),
@@ -62,10 +89,13 @@ bool WriteProjectFolder(const Context& context, const SaveTarget& target, const 
          [&](auto) { return WriteProgramFile(cpu, program_name, program.code.Bytes()); }},
         {R"(Resource\Others\MAIN.zhy)", "",
          [&](auto) { return WriteDeviceValueFile(cpu, tables.Values()); }},
+        {"Project.inf", "",
+         [&](auto) { return WriteProjectInf(cpu, global.ProjectTitle); }},
     };
     // clang-format on
     const std::string folder = JoinPath(target.folder, target.name);
-    return std::ranges::all_of(project_files, [&](const ProjectFile& file) { return Write(context, folder, file); });
+    if (IsProjectFolder(context.files, folder)) return ReplaceProject(context, folder, project_files);
+    return WriteFiles(context, folder, folder, project_files, TextId::ProjectNotSaved);
 }
 
 }  // namespace zelvor

@@ -7,7 +7,8 @@
 
 namespace zelvor {
 
-// Writes the nine files of the target project. Stops at the first that fails, and shows why; the earlier ones stay.
+// Writes the nine files of the target project, all or none. A project that stood in the folder stays as it was until
+// the new one is complete. Stops at the first file that fails, and says which, why, and that nothing was saved.
 [[nodiscard]] bool WriteProjectFolder(const Context& context, const SaveTarget& target, const ConvertedProgram& program,
                                       std::string_view program_name);
 

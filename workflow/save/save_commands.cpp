@@ -59,7 +59,7 @@ void Workflow::OnSaveStatus() {
 bool Workflow::WriteStatusFile(std::string_view path) const {
     const WaitCursor wait(context_.user);
     const std::string text = FormatStatusFile(ConversionStatus(), state_.status_is_series3, context_.texts);
-    return context_.Succeeded(context_.files.WriteFile(path, text));
+    return context_.Succeeded(context_.files.WriteFile(path, text), path, TextId::StatusNotSaved);
 }
 
 void Workflow::OnLoadStatus() {
