@@ -11,6 +11,7 @@
 
 #include "converters/instructions/instruction_set.h"
 #include "platform/cp932.h"
+#include "platform/host_file.h"
 #include "platform/memory.h"
 #include "tests/support/scripted_user.h"
 #include "workflow/parameters/parameter_file.h"
@@ -111,6 +112,7 @@ ExitCode Convert(const Options& options) {
 }  // namespace zelvor
 
 int main(int argc, char** argv) {
+    zelvor::platform::LetOversizedWritesFail();
     zelvor::platform::UseLargePages();
     const auto options = zelvor::ParseOptions(std::span(argv, argc).subspan(1));
     if (options) return zelvor::Convert(*options);

@@ -115,6 +115,7 @@ bool Measure() {
 }  // namespace zelvor::bench
 
 int main(int argc, char** argv) {
+    zelvor::platform::LetOversizedWritesFail();
     if (argc != 2) {
         fmt::print(stderr, "usage: measure WORK_DIR\n");
         return 2;

@@ -62,4 +62,7 @@ bool Make(const fs::path& output, const std::vector<fs::path>& sources) {
 }  // namespace
 }  // namespace zelvor
 
-int main(int argc, char** argv) { return argc > 2 && zelvor::Make(argv[1], {argv + 2, argv + argc}) ? 0 : 1; }
+int main(int argc, char** argv) {
+    zelvor::platform::LetOversizedWritesFail();
+    return argc > 2 && zelvor::Make(argv[1], {argv + 2, argv + argc}) ? 0 : 1;
+}

@@ -28,6 +28,7 @@ void WriteSeeds(const std::filesystem::path& folder, std::string_view model) {
 }  // namespace zelvor::fuzz
 
 int main(int argc, char** argv) {
+    zelvor::platform::LetOversizedWritesFail();
     if (argc != 2) {
         fmt::print(stderr, "usage: make_seeds FOLDER\n");
         return 2;

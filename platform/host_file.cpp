@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -187,5 +188,8 @@ fs::path HostProgramFile() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored);
 }
+
+// The writers then take EFBIG for a full disk.
+void LetOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace zelvor::platform

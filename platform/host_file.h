@@ -53,4 +53,8 @@ FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::file
 // The file of the running program.
 [[nodiscard]] std::filesystem::path HostProgramFile();
 
+// A write beyond the limit on file sizes (ulimit -f) ends the process, unless this has been called: the write then
+// fails as on a full disk. Every program that writes calls it first.
+void LetOversizedWritesFail();
+
 }  // namespace zelvor::platform

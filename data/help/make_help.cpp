@@ -15,6 +15,7 @@
 #include "data/help/markup.h"
 #include "engine/diagnostics.h"
 #include "platform/cp932.h"
+#include "platform/host_file.h"
 
 namespace zelvor::help {
 namespace {
@@ -195,6 +196,7 @@ private:
 }  // namespace zelvor::help
 
 int main(int argc, char** argv) {
+    zelvor::platform::LetOversizedWritesFail();
     std::ifstream file(argc == 3 ? argv[1] : "");
     if (!file) {
         fmt::print(stderr, "usage: make_help HELP.txt FOLDER\n");

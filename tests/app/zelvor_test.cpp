@@ -32,19 +32,23 @@ protected:
                QProcess::execute("xdotool", {"type", text}) == 0;
     }
 
+    // Up to the project save dialog, with C:\ typed into it.
+    static void ConvertTheExampleAndSaveItInC() {
+        ASSERT_TRUE(Press("alt+b", kMain));
+        ASSERT_TRUE(Type({}, kExample, "開く"));
+        ASSERT_TRUE(Press("Return", "開く"));
+        ASSERT_TRUE(Press("Return", kMessage));
+        ASSERT_TRUE(Press("alt+e", kMain));
+        ASSERT_TRUE(Press("alt+y", "変換結果の保存"));
+        ASSERT_TRUE(Type({"shift+Tab"}, "C:\\", kProjectDialog));
+    }
+
     test::TempFolder drive_;
 };
 
 TEST_F(Zelvor, OpensConvertsAndSavesAnExample) {
     QProcess& zelvor = StartZelvor();
-    ASSERT_TRUE(Press("alt+b", kMain));
-    ASSERT_TRUE(Type({}, kExample, "開く"));
-    ASSERT_TRUE(Press("Return", "開く"));
-    ASSERT_TRUE(Press("Return", kMessage));
-
-    ASSERT_TRUE(Press("alt+e", kMain));
-    ASSERT_TRUE(Press("alt+y", "変換結果の保存"));
-    ASSERT_TRUE(Type({"shift+Tab"}, "C:\\", kProjectDialog));
+    ASSERT_NO_FATAL_FAILURE(ConvertTheExampleAndSaveItInC());
     const std::pair<const char*, const char*> steps[] = {
         {"Return", kProjectDialog},
         {"alt+y", kMessage},  // Create the project?
@@ -70,6 +74,20 @@ TEST_F(Zelvor, OpensConvertsAndSavesAnExample) {
         const bool holds_name_or_time = name.starts_with("project/") && !name.starts_with("project/Resource/");
         EXPECT_TRUE(holds_name_or_time ? !saved.empty() : saved == expected.Read(name)) << name;
     }
+}
+
+TEST_F(Zelvor, UnderAFileSizeLimitASaveFailsAndTheWindowStays) {
+    // Room for the profile, not for the parameter file of the project.
+    QProcess& zelvor = Start("sh", {"-c", "ulimit -f 1 && exec \"$0\"", (folder_ / "bin/Zelvor").c_str()});
+    ASSERT_NO_FATAL_FAILURE(ConvertTheExampleAndSaveItInC());
+    const std::pair<const char*, const char*> steps[] = {
+        {"Return", kProjectDialog},     {"alt+y", kMessage},  // Create the project?
+        {"Return", kMessage},                                 // It was not saved.
+        {"alt+n", "CSVファイルの保存"}, {"alt+x", kMain},    {"alt+y", kMessage},
+    };
+    for (const auto& [key, window] : steps) ASSERT_TRUE(Press(key, window)) << key << " in " << window;
+    EXPECT_EQ(ExitCode(zelvor), 0) << zelvor.readAllStandardError().toStdString();
+    EXPECT_TRUE(drive_.Files().empty());  // neither a part of the project nor a temporary file
 }
 
 TEST_F(Zelvor, ASecondStartOnlyRaisesTheFirstAndACrashBlocksNothing) {

@@ -79,6 +79,13 @@ TEST_F(Dravonelle, WithoutASoundSampleTheClipboardStaysAsItWas) {
     EXPECT_EQ(Paste("UTF8_STRING"), "text");
 }
 
+TEST_F(Dravonelle, UnderAFileSizeLimitTheCopyFailsAndSaysSo) {
+    // Room for the notes, not for the block that the holder is handed.
+    QProcess& tool = Start("sh", {"-c", "ulimit -f 8 && exec \"$0\" 1 A", (folder_ / "Dravonelle").c_str()});
+    ASSERT_TRUE(Press("Return", kMessageBox));
+    EXPECT_EQ(ExitCode(tool), 1);
+}
+
 TEST_F(Dravonelle, AFailedCopyIsNotCalledACopy) {
     // The block cannot be handed to its holder.
     QProcess& tool = Start("env", {"TMPDIR=/proc", (folder_ / "Dravonelle").c_str(), "1", "A"});

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -150,6 +153,26 @@ TEST_F(Saving, ReplacesAProjectWholeAndWritesThroughNoLink) {
         if (!over_a_project) left.push_back("project/notes.txt");
         EXPECT_THAT(output.Files(), UnorderedElementsAreArray(left)) << over_a_project;
     }
+}
+
+// Under a limit on the size of files the converter's writes fail as on a full disk. It goes on, says so, and leaves no
+// temporary file; the process is not ended in the middle of a save.
+TEST(FileSizeLimit, IsAFullDiskToTheConverter) {
+    const TempFolder out;
+    const std::string command = fmt::format("ulimit -f 0 && exec '{}' '{}' '{}'", CONVERT_FILE,
+                                            ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt", out.Path().string());
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) printed += static_cast<char>(c);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << printed;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    for (const char* said : {"ディスクの空き容量がありません。", "プロジェクトは保存されませんでした。",
+                             "CSVファイルは保存されませんでした。", "変換ステータスは保存されませんでした。"}) {
+        EXPECT_THAT(printed, HasSubstr(said));
+    }
+    EXPECT_THAT(out.Files(), IsEmpty());
 }
 
 TEST_F(Saving, SuggestsTheSourcesNamesAndRemembersTheFolder) {
