@@ -122,7 +122,7 @@ MaybeOperand OperandResolver::DirectBit(const Operand& operand, Device direct) c
 }
 
 MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count) const {
-    if (operand.IsIndirect()) return Indirect(operand, index);
+    if (operand.IsIndirect()) return WithinLimit(Indirect(operand, index));
     MaybeOperand target = Locate(operand);
     if (!target) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
@@ -149,7 +149,7 @@ MaybeOperand OperandResolver::DoubleWord(const Operand& operand, int index) cons
 MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) const {
     if (!operand.IsWhole() || IsMixedChannel(operand)) return std::nullopt;
     if (operand.Is(Area::Hexadecimal) || (operand.Is(Area::Decimal) && global_.IsCsCj())) return Word(operand, index);
-    if (operand.IsIndirect()) return Indirect(operand, index);
+    if (operand.IsIndirect()) return WithinLimit(Indirect(operand, index));
     // This is the one form in which CS/CJ has an L area.
     MaybeOperand target = WithinLimit(operand.Is(Area::Link) ? LocateDevice(operand, channels_) : Locate(operand));
     if (!target) return std::nullopt;

@@ -121,11 +121,8 @@ Result ConvertWSFT(Writer& w) {
     return w.finish();
 }
 
-// The C series takes no EM base, and CS/CJ none beyond the target's words.
-bool TakesBase(const Writer& w, int base) {
-    const Operand& operand = w.source()[base];
-    return w.global().IsCsCj() ? !operand.IsMemory() || w.word(base) : !operand.Is(Area::Extended);
-}
+// The C series takes no EM base.
+bool TakesBase(const Writer& w, int base) { return w.global().IsCsCj() || !w.source()[base].Is(Area::Extended); }
 
 // Computes base + offset, and gives the word there. `load` is BIN for an offset in BCD.
 MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int base, int offset) {

@@ -221,7 +221,8 @@ TEST(CsCjOperand, Word) {
         {"-32768", "K-32768", "05 E8 00 80 05"},
     }, {"512", "999", "1200", "W512", "H512", "T2048", "C1024", "D12288", "E32768", "A263", "L1", "CF113", "+1.5",
         "&65536", "&70000", "#10000", "+65536", "-32769"});
-    Check(WiredCJ2H("JA1S"), kWord, {{"D11135", "D11135", "05 A8 7F 2B 05"}}, {"D11136", "E0", "1128", "T512"});
+    Check(WiredCJ2H("JA1S"), kWord, {{"D11135", "D11135", "05 A8 7F 2B 05"}, {"*D100", "D0Z1", "04 F0 01 04 04 A8 00 04"}},
+          {"D11136", "E0", "*E100", "@E100", "1128", "T512"});
 }
 
 TEST(CsCjOperand, DoubleWord) {
@@ -264,6 +265,7 @@ TEST(CsCjOperand, IndexedWord) {
         {"&10",   "K10",      "04 E8 0A 04"},
     }, {"999", "1200", "W512", "D12288", "A262", "+1"});
     Check(WiredCJ2H("JA1"), kIndexedWord, {}, {"1128"});
+    Check(WiredCJ2H("JA1S"), kIndexedWord, {}, {"E16", "@E100"});
 }
 
 TEST(CsCjOperand, BitOfWord) {
