@@ -162,8 +162,11 @@ FileError FileBatch::Commit() {
     return error;
 }
 
-StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) : host_target_(files.ToHost(path)) {
-    error_ = host_target_ ? CreateHostFolderBeside(*host_target_, host_path_) : FileError::BadPath;
+StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) {
+    const auto host_path = files.ToHost(path);
+    std::error_code error;
+    if (host_path) host_target_ = fs::canonical(*host_path, error);  // where a link leads
+    error_ = host_path && !error ? CreateHostFolderBeside(host_target_, host_path_) : FileError::BadPath;
     if (error_ == FileError::None) path_ = files.FromHost(host_path_);
 }
 
@@ -174,7 +177,7 @@ StagedFolder::~StagedFolder() {
 
 FileError StagedFolder::Commit() {
     if (error_ != FileError::None) return error_;
-    const FileError error = ReplaceHostFolder(host_path_, *host_target_);
+    const FileError error = ReplaceHostFolder(host_path_, host_target_);
     if (error == FileError::None) path_.clear();
     return error;
 }

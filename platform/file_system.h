@@ -105,7 +105,8 @@ private:
 };
 
 // A folder that is made beside another, empty, and takes that one's place only once it is complete. Unless Commit
-// succeeds, it is removed with all it holds and the other stays as it was.
+// succeeds, it is removed with all it holds and the other stays as it was. A link to the other folder stays, and leads
+// to this one afterwards.
 class StagedFolder {
 public:
     StagedFolder(const FileSystem& files, std::string_view path);
@@ -121,8 +122,7 @@ public:
     FileError Commit();
 
 private:
-    std::optional<std::filesystem::path> host_target_;
-    std::filesystem::path host_path_;
+    std::filesystem::path host_target_, host_path_;
     std::string path_;
     FileError error_ = FileError::None;
 };

@@ -189,15 +189,14 @@ TEST_F(FileSystemTest, AStagedFolderTakesTheOthersPlaceOnlyWhenCommitted) {
     EXPECT_THAT(drive_.Files(), ElementsAre("project/old"));
 }
 
-TEST_F(FileSystemTest, AStagedFolderReplacesALinkAndLeavesWhatItLeadsTo) {
-    drive_.Write("elsewhere/Project.inf", "old");
+TEST_F(FileSystemTest, AStagedFolderReplacesTheFolderThatALinkLeadsTo) {
+    drive_.Write("elsewhere/old", "");
     fs::create_directory_symlink(drive_ / "elsewhere", drive_ / "project");
     StagedFolder staged(files_, R"(C:\project)");
-    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "Project.inf"), "new"), FileError::None);
+    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
     EXPECT_EQ(staged.Commit(), FileError::None);
-    EXPECT_FALSE(fs::is_symlink(drive_ / "project"));
-    EXPECT_THAT(drive_.Files(), ElementsAre("elsewhere/Project.inf", "project/Project.inf"));
-    EXPECT_EQ(drive_.Read("elsewhere/Project.inf"), "old");
+    EXPECT_TRUE(fs::is_symlink(drive_ / "project"));
+    EXPECT_THAT(drive_.Files(), ElementsAre("elsewhere/new", "project"));
 }
 
 TEST_F(FileSystemTest, EachDriveKeepsItsCurrentFolder) {

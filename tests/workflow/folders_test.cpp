@@ -158,13 +158,15 @@ TEST_F(Folders, TheParentAndAnOverlongNameAreListedAsPlainFolders) {
                 ElementsAre(is_project(false), is_project(false), is_project(true)));
 }
 
+// The folder is the one that the user chose, a link to one too; what is below it is the project's own.
 TEST_F(Folders, AProjectsFoldersAreItsOwn) {
     Write("WORK/precious.txt", "kept");
     Write("P/Own/old.txt", "kept");
     fs::create_directory_symlink(Path() / "WORK", Path() / "P/Resource");
+    fs::create_directory_symlink(Path() / "P", Path() / "link");
 
-    EXPECT_TRUE(CreateProjectFolders(file_system, R"(C:\P)"));
-    EXPECT_THAT(Files(), ElementsAre("P/Own/old.txt", "WORK/precious.txt"));
+    EXPECT_TRUE(CreateProjectFolders(file_system, R"(C:\link)"));
+    EXPECT_THAT(Files(), ElementsAre("P/Own/old.txt", "WORK/precious.txt", "link"));
     EXPECT_FALSE(fs::is_symlink(Path() / "P/Resource"));
     EXPECT_TRUE(fs::is_directory(Path() / "P/Resource/POU/Body"));
     EXPECT_FALSE(fs::exists(Path() / "WORK/POU"));

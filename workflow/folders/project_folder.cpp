@@ -49,9 +49,9 @@ bool IsProjectInUse(const FileSystem& file_system, std::string_view folder) {
 }
 
 bool CreateProjectFolders(const FileSystem& file_system, std::string_view folder) {
-    return file_system.EnsureFolder(folder) && std::ranges::all_of(kSubFolders, [&](const char* name) {
-               return file_system.EnsureFolder(JoinPath(folder, name));
-           });
+    return (file_system.IsFolder(folder) || file_system.CreateFolder(folder)) &&
+           std::ranges::all_of(kSubFolders,
+                               [&](const char* name) { return file_system.EnsureFolder(JoinPath(folder, name)); });
 }
 
 }  // namespace zelvor

@@ -18,8 +18,8 @@ namespace zelvor {
 [[nodiscard]] bool CanLockProject(const platform::FileSystem& file_system, std::string_view folder);
 [[nodiscard]] bool IsProjectInUse(const platform::FileSystem& file_system, std::string_view folder);
 
-// Creates whichever is missing of the folder and a project's sub-folders, and replaces a symbolic link in the place
-// of any of them, so that nothing saved there goes elsewhere. The folder's parent must exist.
+// Creates whichever is missing of the folder and a project's sub-folders. A symbolic link in the place of a sub-folder
+// is replaced by a folder, so that nothing saved in the project goes elsewhere. The folder's parent must exist.
 [[nodiscard]] bool CreateProjectFolders(const platform::FileSystem& file_system, std::string_view folder);
 
 }  // namespace zelvor
