@@ -235,6 +235,14 @@ TEST_F(Saving, TakesTheTemplatesOfTheCpuClassAndSeries) {
     }
 }
 
+TEST_F(Saving, AProjectFolderThatCannotBeMadeIsNamed) {
+    output.Write("project", "a file");
+    EXPECT_FALSE(Save(true, false));
+    EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith(texts[TextId::CreateFolderFailed]), HasSubstr("C:\\project"),
+                                              EndsWith(texts[TextId::ProjectNotSaved]))));
+    EXPECT_EQ(output.Read("project"), "a file");
+}
+
 TEST_F(Saving, AMissingTemplateIsADamagedInstallation) {
     const std::pair<const char*, const char*> removed_and_missed[] = {
         {"Prj/JB3RCJCS", R"(P:\Prj\JB3RCJCS\param.zhm)"},
