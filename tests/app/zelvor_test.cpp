@@ -77,13 +77,15 @@ TEST_F(Zelvor, OpensConvertsAndSavesAnExample) {
 }
 
 TEST_F(Zelvor, UnderAFileSizeLimitASaveFailsAndTheWindowStays) {
+    // The folder is there, so that no question comes between the dialog and the message of the failure, which has the
+    // same title.
+    std::filesystem::create_directory(drive_ / "lifter_cj1m");
     // Room for the profile, not for the parameter file of the project.
     QProcess& zelvor = Start("sh", {"-c", "ulimit -f 1 && exec \"$0\"", (folder_ / "bin/Zelvor").c_str()});
     ASSERT_NO_FATAL_FAILURE(ConvertTheExampleAndSaveItInC());
     const std::pair<const char*, const char*> steps[] = {
-        {"Return", kProjectDialog},     {"alt+y", kMessage},  // Create the project?
-        {"Return", kMessage},                                 // It was not saved.
-        {"alt+n", "CSVファイルの保存"}, {"alt+x", kMain},    {"alt+y", kMessage},
+        {"Return", kProjectDialog},     {"Return", kMessage},  // It was not saved.
+        {"alt+n", "CSVファイルの保存"}, {"alt+x", kMain},     {"alt+y", kMessage},
     };
     for (const auto& [key, window] : steps) ASSERT_TRUE(Press(key, window)) << key << " in " << window;
     EXPECT_EQ(ExitCode(zelvor), 0) << zelvor.readAllStandardError().toStdString();
