@@ -12,25 +12,41 @@ constexpr Result kRstaError = 329;
 constexpr int kOffsetRegister = 3;  // belongs to no operand
 constexpr TargetOperand kOffset = Z(kOffsetRegister);
 
-// The count is BCD.
-Result Transfer(Writer& w, const MaybeOperand& from, const MaybeOperand& to) {
+// A count or offset that a constant gives, read as `load` reads it: BCD for BIN.
+std::optional<int> KnownValue(const Writer& w, const TargetInstruction& load, int position) {
+    const Operand& operand = w.source()[position];
+    if (&load == &op::BIN) {
+        return operand.Is(Area::Hexadecimal) ? GetOperandNumber(operand, w.global().GetSourceSeries()) : std::nullopt;
+    }
+    if (!operand.IsConstant() || !operand.fits_word) return std::nullopt;
+    return static_cast<uint16_t>(*operand.number);
+}
+
+MaybeOperand Block(const Writer& w, int position, int words) { return w.block(position, words); }
+
+// To XFR2 a constant is an address in EM.
+MaybeOperand WordOrEmBlock(const Writer& w, int position, int words) {
+    if (!w.source()[position].Is(Area::Hexadecimal)) return w.block(position, words);
+    const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
+    if (!address) return std::nullopt;
+    const TargetOperand first{.device = Device::R, .number = *address, .extent = 1};
+    TargetOperand whole = first;
+    whole.extent = std::max(words, 1);
+    return w.resolver().WithinLimit(whole) ? MaybeOperand(first) : std::nullopt;
+}
+
+// The count is BCD. A constant one must leave both blocks inside the target:  XFER #0100 DM12280 DM0  is refused.
+Result Transfer(Writer& w, MaybeOperand (*block)(const Writer&, int, int)) {
+    const int words = KnownValue(w, op::BIN, 1).value_or(1);
     w.loadPointers({1, 2, 3});
     w.instruction(op::BIN, {w.word(1), kOffset});
-    w.instruction(op::BMOV, {from, to, kOffset});
+    w.instruction(op::BMOV, {block(w, 2, words), block(w, 3, words), kOffset});
     return w.finish();
 }
 
-Result ConvertXFER(Writer& w) { return Transfer(w, w.word(2), w.word(3)); }
+Result ConvertXFER(Writer& w) { return Transfer(w, Block); }
 
-// To XFR2 a constant is an address in EM.
-MaybeOperand WordOrEmAddress(const Writer& w, int position) {
-    if (!w.source()[position].Is(Area::Hexadecimal)) return w.word(position);
-    const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
-    if (!address) return std::nullopt;
-    return w.resolver().WithinLimit(TargetOperand{.device = Device::R, .number = *address, .extent = 1});
-}
-
-Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmAddress(w, 2), WordOrEmAddress(w, 3)); }
+Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmBlock); }
 
 // XFER(070) &10 D0 D100  ->  BMOV D0 D100 K10. A count that is known must leave both blocks inside the target.
 Result ConvertBlockMove(Writer& w) {
@@ -132,7 +148,13 @@ MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int ba
     if (operand.IsIndirect()) w.instruction(op::ADD_TO, {Z(base - 1), kOffset});
     if (!operand.IsWordArea()) w.instruction(op::SFL, {kOffset, K(4)});  // words to bits
     if (!TakesBase(w, base)) return std::nullopt;
-    return w.resolver().IndexedWord(operand, kOffsetRegister);
+    const MaybeOperand word = w.resolver().IndexedWord(operand, kOffsetRegister);
+    // A constant offset names the word itself, which must be the target's too:  DIST DM0 DM12280 #0010  is refused.
+    const auto known = KnownValue(w, load, offset);
+    if (!word || !known || operand.IsIndirect() || operand.IsConstant()) return word;
+    const int size = operand.IsWordArea() ? 1 : kBitsPerWord;
+    const TargetOperand reached{.device = word->device, .number = word->number + *known * size, .extent = size};
+    return w.resolver().WithinLimit(reached) ? word : std::nullopt;
 }
 
 const TargetInstruction& IndexedMove(const Operand& base) { return base.IsWordArea() ? op::MOV : op::MOV_LONG; }

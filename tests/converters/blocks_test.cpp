@@ -19,8 +19,16 @@ TEST(Blocks, Transfer) {
         {"XFER(070) &8 D12280 D0",  "BMOV D12280 D0 K8",             4},
         {"XFER(070) #10 W496 D0",   "BMOV K4M7936 D0 H10",           4},
     });
-    // A block that the count makes known ends inside the target.
-    LineConverter(kSeries3).Refuses({{"XFER(070) &9 D12280 D0", 60}, {"XFER(070) #11 D0 W496", 60}});
+    // A block that the count makes known ends inside the target; a BCD count is read as decimal.
+    LineConverter(kSeries3).Refuses({{"XFER(070) &9 D12280 D0", 60}, {"XFER(070) #11 D0 W496", 60},
+                                     {"XFERC(565) #10 D12280 D0", 60}});
+    LineConverter small(kSeries1, kSmallCpu);
+    small.Converts({{"XFER(70) #0036 DM11100 HR0", "BIN H36 Z3 / BMOV D11100 K4L0 Z3", 7}});
+    small.Refuses({{"XFER(70) #0037 DM11100 DM0", 60}, {"XFER(70) #0100 DM0 DM11100", 60},
+                   {"XFER(70) #0129 HR0 DM0", 60}, {"XFER(70) #0200 400 DM0", 60}});
+    LineConverter c2(kSeries2);
+    c2.Converts({{"XFR2(017) #0008 #32760 DM0", "BIN H8 Z3 / BMOV R32760 D0 Z3", 7}});
+    c2.Refuses({{"XFR2(017) #0009 #32760 DM0", 60}, {"XFER(070) #0009 DM0 DM12280", 60}});
 }
 
 TEST(Blocks, Fill) {
@@ -97,6 +105,16 @@ TEST(Blocks, DistributeAndCollect) {
         {"DISTC(566) D0 E32768 D1", 60},
     });
     c.Refuses({{"DIST(80) DM0 TIM2048 DM1", 60}});
+
+    // A constant offset names the word, which must be the target's too.
+    LineConverter small(kSeries1, kSmallCpu);
+    small.Converts({
+        {"DIST(80) DM0 DM11100 #0035",  "BIN H35 Z3 / MOV D0 D11100Z3",               5},
+        {"COLL(81) HR10 #0117 DM0",     "BIN H117 Z3 / SFL Z3 K4 / MOV K4L160Z3 D0",  9},
+    });
+    small.Refuses({{"DIST(80) DM0 DM11100 #0036", 60}, {"COLL(81) HR10 #0118 DM0", 60}});
+    cs.Converts({{"COLL(081) D12280 #7 D0", "MOV H7 Z3 / MOV D12280Z3 D0", 5}});
+    cs.Refuses({{"DIST(080) D0 D12280 &8", 60}, {"DISTC(566) D0 D12280 #8", 60}});
 }
 
 TEST(Blocks, ResetBits) {
