@@ -15,9 +15,9 @@ Sequence DoubleShift(const TargetInstruction& instruction, Results warning, Resu
     return [=](Writer& w) {
         constexpr int kBits = 2 * kBitsPerWord;
         if (w.source()[1].IsWordArea()) return w.refuse(word_area_error);
-        MaybeOperand first_bit = w.resolver().BitOfWord(w.source()[1], 0);
-        if (first_bit) first_bit->extent = kBits;
-        w.instruction(instruction, {first_bit, K(kBits)});
+        MaybeOperand bits = w.resolver().BitOfWord(w.source()[1], 0);
+        if (bits) bits->extent = kBits;
+        w.instruction(instruction, {w.resolver().WithinLimit(bits), K(kBits)});
         return w.finish(warning.For(w));
     };
 }

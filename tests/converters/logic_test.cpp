@@ -36,7 +36,8 @@ TEST(Logic, OfCsCj) {
         {"@ASRL(571) 1",               "BSFRP Y10 K32",              3, 1030},
     });
     EXPECT_EQ(cs.global.UsedRange(Device::L), (DeviceRange{160, 191}));
-    cs.Refuses({{"ASLL(570) D10", 341}, {"ASRL(571) *E10", 342}, {"ASLL(570) A10", 60}});
+    cs.Refuses({{"ASLL(570) D10", 341}, {"ASRL(571) *E10", 342}, {"ASLL(570) A10", 60},
+                 {"ASRL(571) W511", 60}, {"ASLL(570) H511", 60}});
     LineConverter(kSeries3, kSmallCpu).Converts({
         {"ANDL(610) D0 #FF D4", "DAND D0 hFF D4", 5},
         {"XNRL(613) D0 D2 D4",  "DXNR D0 D2 D4",  4},
