@@ -96,8 +96,10 @@ public:
     [[nodiscard]] MaybeOperand doubleWord(int position) const {
         return resolver_.DoubleWord(source()[position], position - 1);
     }
+    // A real takes two words, as a double word does.
     [[nodiscard]] MaybeOperand real(int position) const {
-        return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position]) : word(position);
+        return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position])
+                                               : doubleWord(position);
     }
     [[nodiscard]] std::optional<int> number(int position) const {
         return ParseInstructionNumber(source()[position].text, global().GetSourceSeries());

@@ -5,15 +5,14 @@
 namespace zelvor {
 namespace {
 
-bool IsSourceOperand(const Slot& slot) { return slot.kind >= Slot::Word && slot.kind <= Slot::RealInDoubleWord; }
+bool IsSourceOperand(const Slot& slot) { return slot.kind >= Slot::Word && slot.kind <= Slot::WordAmongReals; }
 
 MaybeOperand Fill(const Writer& w, const Slot& slot) {
     switch (slot.kind) {
     case Slot::Word: return w.word(slot.value);
     case Slot::DoubleWord: return w.doubleWord(slot.value);
     case Slot::Real: return w.real(slot.value);
-    case Slot::RealInDoubleWord:
-        return w.source()[slot.value].IsConstant() ? w.real(slot.value) : w.doubleWord(slot.value);
+    case Slot::WordAmongReals: return w.source()[slot.value].IsConstant() ? w.real(slot.value) : w.word(slot.value);
     case Slot::Constant: return K(slot.value);
     case Slot::DoubleConstant: return TargetOperand{Device::K32, slot.value};
     case Slot::Unused: break;

@@ -22,7 +22,9 @@ struct Results {
 
 // A target operand: the source operand at a position in one of its forms, or a constant.
 struct Slot {
-    enum Kind { Unused, Word, DoubleWord, Real, RealInDoubleWord, Constant, DoubleConstant };
+    // A word among reals holds none (the integer of FIX, the control words and text of FSTR), but a constant there is
+    // a real all the same.
+    enum Kind { Unused, Word, DoubleWord, Real, WordAmongReals, Constant, DoubleConstant };
 
     Kind kind = Unused;
     int value = 0;
@@ -31,7 +33,7 @@ struct Slot {
 inline constexpr Slot W1{Slot::Word, 1}, W2{Slot::Word, 2}, W3{Slot::Word, 3};
 inline constexpr Slot D1{Slot::DoubleWord, 1}, D2{Slot::DoubleWord, 2}, D3{Slot::DoubleWord, 3};
 inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, E3{Slot::Real, 3};
-inline constexpr Slot ED1{Slot::RealInDoubleWord, 1}, ED2{Slot::RealInDoubleWord, 2};
+inline constexpr Slot EW2{Slot::WordAmongReals, 2}, EW3{Slot::WordAmongReals, 3};
 inline constexpr Slot K1{Slot::Constant, 1}, DK1{Slot::DoubleConstant, 1};
 
 // Whether the operand at `position` names sixteen bit devices. CS/CJ has no L area: such an operand is refused by its

@@ -29,11 +29,11 @@ void AddReals(TableBuilder& tables) {
     // clang-format off
     tables.AddWithPulse({
         // series 3                  target operands         no channel at, or this error
-        {"FIX(450)",           Frame{INT,  {E1, E2},     {}, {{1}, kFixError}}},
-        {"FIXL(451)",          Frame{DINT, {ED1, ED2},   {}, {{1}, kFixError}}},
+        {"FIX(450)",           Frame{INT,  {E1, EW2},    {}, {{1}, kFixError}}},
+        {"FIXL(451)",          Frame{DINT, {E1, E2},     {}, {{1}, kFixError}}},
         {"FLT(452)",           Frame{FLT,  {W1, E2},     {}, {{2}, kFltError}}},
-        {"FLTL(453)",          Frame{DFLT, {D1, ED2},    {}, {{2}, kFltError}}},
-        {"FSTR(448)",          Frame{ESTR, {E1, E2, E3}, {}, {{1, 2, 3}, kRealError}}},
+        {"FLTL(453)",          Frame{DFLT, {D1, E2},     {}, {{2}, kFltError}}},
+        {"FSTR(448)",          Frame{ESTR, {E1, EW2, EW3}, {}, {{1, 2, 3}, kRealError}}},
         {"FVAL(449)",          Frame{EVAL, {W1, E2},     {}, {{1, 2}, kRealError}}},
         {"MOVF(469)",          Function(EMOV)},
         {"+F(454)",            Operation(EADD, 1037)},

@@ -96,6 +96,7 @@ TEST(CompareContacts, OfCsCj) {
         {"LD=S(302) D0 @D1",       "LD M5000",             1, 61},
         {"OR=SL(303) A1 D0",       "OR M5000",             1, 61},
         {"AND<F(331) 10 D0",       "AND M5000",            1, 61},
+        {"LD=F(329) D12287 D0",    "LD M5000",             1, 61},  // a real takes two words
         {"LD=$(670) D0 H1",        "LD M5000",             1, 61},
         {"LDTST(350) D100 #000A",  "LD D100.A",            1},
         {"ANDTST(350) D100 &12",   "AND D100.C",           1},

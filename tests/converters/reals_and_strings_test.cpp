@@ -27,6 +27,8 @@ TEST(Reals, Conversions) {
         {"FLT(452) &5 #0",         "FLT K5 E0",            3},
         {"MOVF(469) +3.14159265 D0", "EMOV E3.141593 D0",  3},  // seven digits, as the CSV holds them
         {"FVAL(449) D10 +2.5",     "EVAL D10 E2.5",        3},
+        // a real takes two words, which must both be the target's; an integer of FIX takes one
+        {"FIX(450) D12286 D12287", "INT D12286 D12287",    3},
     });
     cs.Refuses({
         {"FIX(450) W1 D0", 482}, {"FIXL(451) 10 D0", 482}, {"FLT(452) D0 W1", 483}, {"FLTL(453) D0 H1", 483},
@@ -34,6 +36,8 @@ TEST(Reals, Conversions) {
         {"MOVF(469) #3F800001 D0", 60}, {"MOVF(469) #7F800000 D0", 60}, {"MOVF(469) #100000000 D0", 60},
         // CS/CJ has no L area, so such an operand is no channel but unknown.
         {"FIX(450) L1 D0", 60}, {"FLT(452) D0 L1", 60}, {"MOVF(469) L1 D0", 60},
+        {"MOVF(469) D0 D12287", 60}, {"FIX(450) D12287 D0", 60}, {"FLT(452) D0 D12287", 60},
+        {"FVAL(449) D10 D12287", 60}, {"FSTR(448) E32767 D2 D10", 60},
     });
 }
 
@@ -60,7 +64,8 @@ TEST(Reals, ArithmeticAndFunctions) {
         {"+F(454) D0 D2 #3F800000", "E+ D0 D2 E1",                  4, 1037},
         {"/F(457) #40400000 -1 D4", "E/ E3 E-1 D4",                 6, 1040},
     });
-    cs.Refuses({{"+F(454) D0 D2 W4", 484}, {"-F(455) D0 W2 D4", 484}, {"SIN(460) W0 D2", 484}});
+    cs.Refuses({{"+F(454) D0 D2 W4", 484}, {"-F(455) D0 W2 D4", 484}, {"SIN(460) W0 D2", 484},
+                {"+F(454) D0 D2 D12287", 60}, {"SIN(460) D0 E32767", 60}});
 }
 
 TEST(Strings, AreKeptInWordDevices) {
