@@ -146,6 +146,11 @@ MaybeOperand OperandResolver::DoubleWord(const Operand& operand, int index) cons
     return TargetOperand{operand.Is(Area::Hexadecimal) ? Device::H32 : Device::K32, *operand.number};
 }
 
+MaybeOperand OperandResolver::QuadWord(const Operand& operand, int index) const {
+    if (!operand.IsWhole() || operand.IsConstant() || operand.IsChannelArea()) return DoubleWord(operand, index);
+    return Words(operand, index, 4);
+}
+
 MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) const {
     if (!operand.IsWhole() || IsMixedChannel(operand)) return std::nullopt;
     if (operand.Is(Area::Hexadecimal) || (operand.Is(Area::Decimal) && global_.IsCsCj())) return Word(operand, index);

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] MaybeOperand DirectBit(const Operand& operand, Device direct) const;
     [[nodiscard]] MaybeOperand Word(const Operand& operand, int index) const;
     [[nodiscard]] MaybeOperand DoubleWord(const Operand& operand, int index) const;
+    // The four words of a 32-bit product, or of a quotient and its remainder. Bit devices keep only two of them.
+    [[nodiscard]] MaybeOperand QuadWord(const Operand& operand, int index) const;
     // A word to whose address register `index` is added.
     [[nodiscard]] MaybeOperand IndexedWord(const Operand& operand, int index) const;
     // The first word of a block of `words` words, which must end inside the target's range too.

@@ -57,6 +57,12 @@ TEST(SignedArithmetic, OfCsCj) {
         {"--L(593) W1",         "DDEC K8M16",             3},
         {"@NEG(160) W1 *D2",    "BINP D2 Z1 / MOVP K4M16 D0Z1 / NEGP D0Z1", 7},
         {"NEGL(161) W1 W3",     "DMOV K8M16 K8M48 / DNEG K8M48", 5},
+        {"*L(421) D0 D2 D12284", "D* D0 D2 D12284",       4},
+    });
+    // A product of 32 bits, and a quotient with its remainder, take four words, which must all be the target's.
+    LineConverter(kSeries3).Refuses({
+        {"*L(421) D0 D2 D12286", 60}, {"/L(431) D0 D2 D12285", 60}, {"*BL(425) D0 D2 E32766", 60},
+        {"/BL(435) D0 D2 D12286", 60},
     });
     LineConverter(kSeries3, kSmallCpu).Converts({
         {"+L(401) D0 D2 D4",    "D+ D0 D2 D4",            4},
