@@ -66,7 +66,10 @@ public:
     [[nodiscard]] bool IsDirect() const { return Address(first_) && Address(first_ + 1); }
     // Of a direct range; none when it ends before its start.
     [[nodiscard]] int Count() const { return *Address(first_ + 1) - *Address(first_) + 1; }
-    [[nodiscard]] bool IsReversed() const { return IsDirect() && Count() < 1; }
+    // One that ends before its start, or in another area:  BSET #0 D0 E5  is no block of six words.
+    [[nodiscard]] bool IsMalformed() const {
+        return w_.source()[first_].area != w_.source()[first_ + 1].area || (IsDirect() && Count() < 1);
+    }
 
     // The addresses of both ends into their index registers; those of indirect ends are there already.
     void LoadEnds() const {
@@ -91,7 +94,7 @@ private:
 Result ConvertBSET(Writer& w) {
     const WordRange range(w, 2);
     if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
-    if (range.IsReversed()) return w.refuse(kOperandError);
+    if (range.IsMalformed()) return w.refuse(kOperandError);
     w.loadPointers({1, 2, 3});
     if (range.IsDirect()) {
         w.instruction(op::FMOV, {w.word(1), w.block(2, range.Count()), K(range.Count())});
@@ -120,7 +123,7 @@ Result ConvertWSFT(Writer& w) {
     const int first = cs_cj ? 2 : 1;
     const WordRange range(w, first);
     if (!range.IsReadable()) return w.refuse(kInvalidInstruction);
-    if (range.IsReversed()) return w.refuse(kOperandError);
+    if (range.IsMalformed()) return w.refuse(kOperandError);
     for (int position = 1; position <= first + 1; ++position) w.loadPointers({position});
     if (!range.IsDirect()) {
         const TargetOperand count = Z(first);

@@ -42,6 +42,8 @@ TEST(Blocks, Fill) {
     c.Refuses({
         {"BSET(71) #0000 EM0 EM9", 70}, {"BSET(71) #0000 *DM0 Last", 70}, {"BSET(71) #0000 AR0 AR9", 60},
         {"BSET(71) #0000 DM19 DM10", 60}, {"BSET(71) #0000 DM12280 DM12288", 60},
+        // both ends lie in one area
+        {"BSET(71) #0000 DM0 HR5", 60}, {"BSET(71) #0000 *DM0 HR5", 60},
     });
     LineConverter(kSeries1, kSmallCpu).Refuses({{"BSET(71) #0000 DM11000 DM11136", 60}});
     LineConverter(kSeries3).Converts({
@@ -49,6 +51,7 @@ TEST(Blocks, Fill) {
         {"BSET(071) &0 D12280 D12287", "FMOV K0 D12280 K8",                                         4},
         {"BSET(071) &0 @D0 *D1",  "MOV D0 Z1 / BIN D1 Z2 / - Z2 Z1 Z3 / INC Z3 / FMOV K0 D0Z1 Z3",  16},
     });
+    LineConverter(kSeries3).Refuses({{"BSET(071) &0 D0 E5", 60}, {"BSET(071) &0 W0 H5", 60}, {"BSET(071) &0 *D0 E9", 60}});
 }
 
 TEST(Blocks, WordShift) {
@@ -70,7 +73,7 @@ TEST(Blocks, WordShift) {
         {"WSFT(016) D0 *D10 D20",   "BIN D10 Z1 / MOV K20 Z2 / - Z1 Z2 / INC Z2 / DSFL D0Z1 Z2 / MOV D0 D0Z1", 16},
         {"WSFT(016) @D0 D10 D11",   "MOV D0 Z0 / DSFL D10 K2 / MOV D0Z0 D10", 8},
     });
-    cs.Refuses({{"WSFT(016) D0 D10 Last", 70}});
+    cs.Refuses({{"WSFT(016) D0 D10 Last", 70}, {"WSFT(016) D0 W10 D12", 60}});
 }
 
 TEST(Blocks, DistributeAndCollect) {
