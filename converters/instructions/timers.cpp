@@ -49,6 +49,10 @@ bool IsConstantSetValue(const Operand& value, Device coil, Counts counts) {
 MaybeOperand PrepareSetValue(Writer& w, const TargetOperand& coil, Counts counts) {
     const Operand& value = w.source()[2];
     if (IsConstantSetValue(value, coil.device, counts)) return ConstantSetValue(value, counts);
+    // A signed constant is moved as a word, which a binary coil takes as it stands:  +40000 would time -25536.
+    if (value.Is(Area::Signed) && counts == Counts::Binary && !(value.number >= 0 && value.number <= kMaxSetValue)) {
+        return std::nullopt;
+    }
     w.loadPointer(value, 0);
     const MaybeOperand word = w.resolver().Word(value, 0);
     if (value.IsMemory()) return word;

@@ -37,7 +37,8 @@ TEST(Timers, OfCsCj) {
         {"@TRSET(549) 3",         "MPS / MEP / RST T3 / MPP",          7},
         {"@TRSET(549) 3 . LD",    "MEP / RST T3",                      5},
     });
-    cs.Refuses({{"TIM 0256 W1", 60}, {"TIMX(550) 0 #8000", 60}, {"@TRSET(549) 2048", 60}, {"TRSET(549) Delay", 60}});
+    cs.Refuses({{"TIM 0256 W1", 60}, {"TIMX(550) 0 #8000", 60}, {"@TRSET(549) 2048", 60}, {"TRSET(549) Delay", 60},
+                {"TIMX(550) 0 +40000", 60}, {"TIMHX(551) 0 -1", 60}});
 }
 
 TEST(Counters, AreACoilAndAReset) {
@@ -57,6 +58,8 @@ TEST(Counters, AreACoilAndAReset) {
         {"LD 0.01 CNTX(546) C0003 &100", "OUT C3 K100 | LD X001",                   5},
         {"LD 0.01 CNT 256 W1",        R"(PSTOP "CNT 256 W1" | LD X001)",            8,  62},
         {"LD 0.01 CNTX(546) 5 #8000", R"(PSTOP "CNTX(546) 5 #8000" | LD X001)",     12, 62},
+        {"LD 0.01 CNTX(546) 5 +100",  "MOV K100 D7261 / OUT C5 D7261 | LD X001",    7},
+        {"LD 0.01 CNTX(546) 5 -1",    R"(PSTOP "CNTX(546) 5 -1" | LD X001)",        10, 62},
         {"LD 0.01 CNT 5 E0_100",      R"(PSTOP "CNT 5 E0_100" | LD X001)",          9,  62},
         {"CNTX(546) C0003 &100",      "RST C3",                                     4,  1001},
     });
@@ -72,6 +75,7 @@ TEST(TotalizingTimers, AreRetentive) {
         {"LD 0.01 TTIMX(555) 7 W1",      "MOV K4M16 D7007 / OUT ST7 D7007 | LD X001", 7},
         {"LD 0.01 TTIMX(555) 7 #1000",   "OUT ST7 K4096 | LD X001",                   5},
         {"LD 0.01 TTIMX(555) 7 &32768",  R"(PSTOP "TTIMX(555) 7 &32768" | LD X001)",  13, 62},
+        {"LD 0.01 TTIMX(555) 7 +32768",  R"(PSTOP "TTIMX(555) 7 +32768" | LD X001)",  13, 62},
         {"LD 0.01 TTIM(087) 7 #32767",   "OUT ST7 K32767 | LD X001",                  5},
         {"LD 0.01 TTIM(087) 7 #40000",   R"(PSTOP "TTIM(087) 7 #40000" | LD X001)",   12, 62},
         {"TTIM(087) 7 #1000",            "RST ST7",                                   4, 0, "04 24 04 04 04 C8 07 04"},
