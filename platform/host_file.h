@@ -39,8 +39,8 @@ FileError RenameHostFile(const std::filesystem::path& from, const std::filesyste
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
 
 // Puts the folder `staged` in the place of `path`, with the permissions of the folder that stood there, and deletes
-// that one. Where the file system allows, the two change places in one step. After an error both are as they were. A
-// symbolic link in the place of `path` is replaced, not followed.
+// that one, write-protected folders in it too. Where the file system allows, the two change places in one step. After
+// an error both are as they were. A symbolic link in the place of `path` is replaced, not followed.
 FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path);
 
 // Makes `path` a folder: keeps a folder, creates a missing one, and replaces a symbolic link. False for anything else,

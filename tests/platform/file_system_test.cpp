@@ -189,6 +189,22 @@ TEST_F(FileSystemTest, AStagedFolderTakesTheOthersPlaceOnlyWhenCommitted) {
     EXPECT_THAT(drive_.Files(), ElementsAre("project/old"));
 }
 
+// As a project copied from a read-only disc is: the user agreed to discard all that it holds, and nothing of it stays.
+TEST_F(FileSystemTest, AStagedFolderDeletesTheOtherWholeThoughItIsWriteProtected) {
+    drive_.Write("project/Resource/POU/Main.zhk", "");
+    drive_.Write("project/Project.inf", "");
+    using enum fs::perms;
+    for (const char* folder : {"project/Resource/POU", "project/Resource"}) {
+        fs::permissions(drive_ / folder, owner_read | owner_exec);
+    }
+    test::AsOrdinaryUser::Own(drive_.Path());
+    const test::AsOrdinaryUser ordinary;
+    StagedFolder staged(files_, R"(C:\project)");
+    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+    EXPECT_EQ(staged.Commit(), FileError::None);
+    EXPECT_THAT(drive_.Files(), ElementsAre("project/new"));
+}
+
 TEST_F(FileSystemTest, AStagedFolderReplacesTheFolderThatALinkLeadsTo) {
     drive_.Write("elsewhere/old", "");
     fs::create_directory_symlink(drive_ / "elsewhere", drive_ / "project");

@@ -105,6 +105,15 @@ public:
         if (is_root_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0)) std::abort();
     }
 
+    // Gives that user the folder and all it holds, as the user's own files would be. Call it before the user starts.
+    static void Own(const std::filesystem::path& folder) {
+        if (getuid() != 0) return;
+        if (lchown(folder.c_str(), kNobody, kNobody) != 0) std::abort();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::abort();
+        }
+    }
+
 private:
     static constexpr uid_t kNobody = 65534;
     bool is_root_ = getuid() == 0;
