@@ -78,11 +78,6 @@ FileError FileSystem::WriteFile(std::string_view path, std::string_view bytes) c
     return host_path ? WriteHostFile(*host_path, bytes) : FileError::BadPath;
 }
 
-FileError FileSystem::WriteFile(std::string_view path, const NextPiece& next_piece) const {
-    const auto host_path = ToHost(path);
-    return host_path ? WriteHostFile(*host_path, next_piece) : FileError::BadPath;
-}
-
 bool FileSystem::CanCreateFile(std::string_view path) const {
     const auto host_path = ToHost(path);
     return host_path && CanCreateHostFile(*host_path);

@@ -55,7 +55,6 @@ public:
     // These are described in host_file.h.
     FileContent ReadFile(std::string_view path, std::size_t max_bytes = kWholeFile) const;
     FileError WriteFile(std::string_view path, std::string_view bytes) const;
-    FileError WriteFile(std::string_view path, const NextPiece& next_piece) const;
     [[nodiscard]] bool CanCreateFile(std::string_view path) const;
 
     // Sorted by name, without "." and ".."; as much as can be read.

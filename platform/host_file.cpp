@@ -121,13 +121,9 @@ FileContent ReadHostFile(const fs::path& path, std::size_t max_bytes) {
 }
 
 FileError WriteHostFile(const fs::path& path, std::string_view bytes) {
-    return WriteHostFile(path, [&bytes] { return std::exchange(bytes, {}); });
-}
-
-FileError WriteHostFile(const fs::path& path, const NextPiece& next_piece) {
+    const NextPiece whole = [&bytes] { return std::exchange(bytes, {}); };
     fs::path temporary;
-    if (const FileError error = WriteHostFileBeside(path, next_piece, temporary); error != FileError::None)
-        return error;
+    if (const FileError error = WriteHostFileBeside(path, whole, temporary); error != FileError::None) return error;
     const FileError error = RenameHostFile(temporary, path);
     if (error != FileError::None) unlink(temporary.c_str());
     return error;

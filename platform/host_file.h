@@ -25,9 +25,8 @@ FileContent ReadHostFile(const std::filesystem::path& path, std::size_t max_byte
 // behind. A symbolic link of that name is replaced, not followed.
 FileError WriteHostFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The same for a file that is made piece by piece. A piece holds until the next call; an empty one ends the file.
+// The pieces of a file that is made piece by piece. A piece holds until the next call; an empty one ends the file.
 using NextPiece = std::function<std::string_view()>;
-FileError WriteHostFile(const std::filesystem::path& path, const NextPiece& next_piece);
 
 // The first half of WriteHostFile: writes the file beside `path`, under a name of its own that `temporary` receives.
 // After an error nothing is left. RenameHostFile then puts it in place.
