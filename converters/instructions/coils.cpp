@@ -65,9 +65,16 @@ void OutputBitOfWord(Writer& w) {
     });
 }
 
+// A bit number is 0 to 15. Shifted by a constant past that, the mask would be empty or, rotated, name another bit:
+// RSTB D0 &16 would reset bit 0.
+bool IsBitNumber(const Operand& operand) {
+    return !operand.IsConstant() || (operand.number >= 0 && operand.number < kBitsPerWord);
+}
+
 Sequence BitOfWord(void (*write)(Writer&), Result immediate_error) {
     return [=](Writer& w) {
         if (w.source().IsImmediate()) return w.refuse(immediate_error);
+        if (!IsBitNumber(w.source()[2])) return w.refuse(kOperandError);
         w.loadPointers({1, 2});
         write(w);
         return w.finish();

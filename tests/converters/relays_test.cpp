@@ -103,6 +103,7 @@ TEST(Coils, ABitOfAWordGoesThroughAMask) {
     });
     cs.Refuses({
         {"!SETB(532) 1 &3", 330}, {"!@RSTB(533) 1 &3", 331}, {"!OUTB(534) 1 &3", 332}, {"OUTB(534) A1 &3", 60},
+        {"SETB(532) D0 &16", 60}, {"RSTB(533) D0 #10", 60}, {"OUTB(534) D0 -1", 60},
     });
 }
 
