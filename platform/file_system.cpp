@@ -166,8 +166,7 @@ StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) {
 }
 
 StagedFolder::~StagedFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(host_path_, ignored);
+    if (!path_.empty()) RemoveHostFolder(host_path_);
 }
 
 FileError StagedFolder::Commit() {

@@ -86,21 +86,6 @@ bool WriteAll(const Descriptor& file, const NextPiece& next_piece) {
     return fdatasync(file.Number()) == 0 || errno == EINVAL;
 }
 
-// Deletes the folder and all it holds: links, but not what they lead to. The user has agreed to discard it all, so a
-// folder that its owner has write-protected, as a copy from a read-only disc is, is opened up before it is emptied.
-void RemoveHostFolder(const fs::path& folder) {
-    std::error_code error, ignored;
-    const auto open_up = [&ignored](const fs::path& path) {
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-    };
-    open_up(folder);
-    // The walk opens a folder after it has visited it, and follows no link.
-    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
-        if (entry->symlink_status(ignored).type() == fs::file_type::directory) open_up(*entry);
-    }
-    fs::remove_all(folder, error);
-}
-
 }  // namespace
 
 FileContent ReadHostFile(const fs::path& path, std::size_t max_bytes) {
@@ -178,6 +163,19 @@ FileError ReplaceHostFolder(const fs::path& staged, const fs::path& path) {
     }
     RemoveHostFolder(old);
     return FileError::None;
+}
+
+void RemoveHostFolder(const fs::path& folder) {
+    std::error_code error, ignored;
+    const auto open_up = [&ignored](const fs::path& path) {
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    };
+    open_up(folder);
+    // The walk opens a folder after it has visited it, and follows no link.
+    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        if (entry->symlink_status(ignored).type() == fs::file_type::directory) open_up(*entry);
+    }
+    fs::remove_all(folder, error);
 }
 
 bool EnsureHostFolder(const fs::path& path) {

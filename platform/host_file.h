@@ -38,9 +38,13 @@ FileError RenameHostFile(const std::filesystem::path& from, const std::filesyste
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
 
 // Puts the folder `staged` in the place of `path`, with the permissions of the folder that stood there, and deletes
-// that one, write-protected folders in it too. Where the file system allows, the two change places in one step. After
-// an error both are as they were. A symbolic link in the place of `path` is replaced, not followed.
+// that one (RemoveHostFolder). Where the file system allows, the two change places in one step. After an error both
+// are as they were. A symbolic link in the place of `path` is replaced, not followed.
 FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path);
+
+// Deletes the folder and all it holds: links, but not what they lead to. What is discarded is the user's own, so a
+// folder that its owner has write-protected, as a copy from a read-only disc is, is opened up before it is emptied.
+void RemoveHostFolder(const std::filesystem::path& folder);
 
 // Makes `path` a folder: keeps a folder, creates a missing one, and replaces a symbolic link. False for anything else,
 // or when it cannot be created.

@@ -189,20 +189,24 @@ TEST_F(FileSystemTest, AStagedFolderTakesTheOthersPlaceOnlyWhenCommitted) {
     EXPECT_THAT(drive_.Files(), ElementsAre("project/old"));
 }
 
-// As a project copied from a read-only disc is: the user agreed to discard all that it holds, and nothing of it stays.
-TEST_F(FileSystemTest, AStagedFolderDeletesTheOtherWholeThoughItIsWriteProtected) {
+// As a project copied from a read-only disc is. The folder that does not stay goes whole, whether it is the new one or
+// the old one: the user agreed to discard all that the old one holds.
+TEST_F(FileSystemTest, AWriteProtectedFolderLeavesNoCopyBehind) {
     drive_.Write("project/Resource/POU/Main.zhk", "");
-    drive_.Write("project/Project.inf", "");
     using enum fs::perms;
-    for (const char* folder : {"project/Resource/POU", "project/Resource"}) {
+    for (const char* folder : {"project/Resource/POU", "project/Resource", "project"}) {
         fs::permissions(drive_ / folder, owner_read | owner_exec);
     }
     test::AsOrdinaryUser::Own(drive_.Path());
     const test::AsOrdinaryUser ordinary;
-    StagedFolder staged(files_, R"(C:\project)");
-    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
-    EXPECT_EQ(staged.Commit(), FileError::None);
+    for (const int error : {EBUSY, 0}) {
+        renameat2_error = error;
+        StagedFolder staged(files_, R"(C:\project)");
+        EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+        EXPECT_EQ(staged.Commit() == FileError::None, error == 0);
+    }
     EXPECT_THAT(drive_.Files(), ElementsAre("project/new"));
+    fs::permissions(drive_ / "project", owner_all);
 }
 
 TEST_F(FileSystemTest, AStagedFolderReplacesTheFolderThatALinkLeadsTo) {
