@@ -15,6 +15,7 @@ void Try(std::string_view source) {
     const SourceSettings settings(source);
     Trial trial(settings.target_choice);
     if (!trial.Read(source)) return;
+    CheckRungs(trial, source);
 
     settings.ApplyTo(trial.global.Params);
     const auto convert_with = [&trial](const DeviceSetting& error_substitute) {

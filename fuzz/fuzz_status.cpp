@@ -7,8 +7,11 @@ void Try(std::string_view bytes) {
     Trial first;
     first.LoadStatus(bytes);
     const std::vector<std::string>& lines = first.workflow.ConversionStatus();
-    Require(first.user.messages.empty() || lines.empty(), "a refused file leaves no lines");
-    if (lines.empty()) return;
+    // Of a file with a line that is too long, what stands before it is shown, but cannot replace the file.
+    const bool is_whole = first.user.messages.empty();
+    Require(is_whole || lines.empty() || !first.workflow.State().can_save_status,
+            "a file that is refused or not read to its end cannot be saved again");
+    if (lines.empty() || !is_whole) return;
 
     Trial second;
     second.LoadStatus(first.SaveStatus());

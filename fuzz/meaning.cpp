@@ -1,5 +1,7 @@
 #include "fuzz/meaning.h"
 
+#include <optional>
+
 #include "platform/little_endian.h"
 #include "tests/support/code_decoder.h"
 #include "tests/support/row_parser.h"
@@ -18,6 +20,44 @@ int CountErrorLines(const Trial& trial) {
 
 bool ListsTotal(const Trial& trial, TextId total, int value) {
     return std::ranges::count(trial.workflow.ConversionStatus(), trial.texts.Format(total, value)) == 1;
+}
+
+// The rungs of the first program, counted without the reader, up to the end of its block; without a program, those of
+// the first controller. Each key "SL:=" outside a here-text is one, when a here-text follows it. When it has a text in
+// quotes, it may belong to a block that the reader does not know.
+struct RungCount {
+    std::size_t with_lines = 0;
+    std::size_t in_quotes = 0;
+};
+
+RungCount CountRungs(std::string_view source) {
+    constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
+    const auto opens_block = [](std::string_view line, std::string_view key) {
+        return line.starts_with(key) && line.ends_with(":=");
+    };
+    RungCount counts[2];  // ahead of the first program, and in it
+    int depth = 0;
+    std::optional<int> program_depth;     // outside its block
+    std::optional<int> controller_depth;  // where the next controller as far out ends the first
+    for (std::string_view rest = source; !rest.empty();) {
+        const std::string_view line = Trim(TakeLine(rest));
+        if (line.starts_with(kDelimiterStart)) {
+            while (!rest.empty() && TakeLine(rest).find(line) == std::string_view::npos) {
+            }
+        }
+        const int nesting = line == "BEGIN" ? 1 : line == "END" || line.starts_with("END;") ? -1 : 0;
+        if (program_depth && nesting < 0 && depth + nesting == *program_depth) break;
+        depth += nesting;
+        if (!program_depth && opens_block(line, "Program[")) program_depth = depth;
+        if (opens_block(line, "Resource[")) {
+            if (controller_depth && depth <= *controller_depth) break;
+            if (!controller_depth) controller_depth = depth;
+        }
+        RungCount& count = counts[program_depth.has_value()];
+        count.with_lines += line == "SL:=";
+        count.in_quotes += line.starts_with(R"(SL:=")") && line != R"(SL:="";)";
+    }
+    return counts[program_depth.has_value()];
 }
 
 // Every other character becomes a question mark.
@@ -49,6 +89,10 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     Require(code.has_value(), "the code is well framed items that make whole instructions", program.ladder_csv);
     Require(rows.has_value(), "every row has seven cells", program.ladder_csv);
 
+    for (const std::string& line : trial.workflow.ConversionStatus()) {
+        Require(line.size() <= StatusList::kMaxLineBytes, "every status line fits a line of the status file", line);
+    }
+
     const std::string in_code = test::Meaning(code->instructions);
     const std::string in_rows = test::Meaning(rows->instructions);
     const std::string both = fmt::format("code: {}\nrows: {}", in_code, in_rows);
@@ -60,6 +104,15 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     const int steps = test::CountSteps(code->instructions) + static_cast<int>(code->texts.size());
     Require(ListsTotal(trial, TextId::StepTotal, steps), "the step total is the sum of the items' steps", both);
     Require(in_code == in_rows, "both outputs hold the same instructions, whatever the errors", both);
+}
+
+void CheckRungs(const Trial& trial, std::string_view source) {
+    const std::size_t rungs = trial.workflow.Source().rungs.size() - 1;  // the last entry closes the program
+    const auto [with_lines, in_quotes] = CountRungs(source);
+    Require(rungs >= with_lines, "a file that is read holds every rung of its program",
+            fmt::format("{} rungs read of {}", rungs, with_lines));
+    Require(rungs <= with_lines + in_quotes, "a file that is read holds rungs of its program only",
+            fmt::format("{} rungs read of {} and {}", rungs, with_lines, in_quotes));
 }
 
 void CheckSavedFiles(const Trial& trial) {

@@ -13,6 +13,9 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute = {})
 // The rule of placeholders alone: there are no more of them than the listed errors explain.
 [[nodiscard]] bool PlaceholdersHaveTheirErrors(const Trial& trial, std::string_view error_substitute);
 
+// After Trial::Read of `source`: the program holds every rung of the source's first program.
+void CheckRungs(const Trial& trial, std::string_view source);
+
 // After Trial::Save: the files hold that conversion.
 void CheckSavedFiles(const Trial& trial);
 

@@ -100,14 +100,20 @@ private:
         return Replace(line, lines);
     }
 
-    // A small program is quick, and in it the error of one line cannot excuse the placeholder of another.
+    // A small program is quick, and in it the error of one line cannot excuse the placeholder of another. It closes
+    // the blocks that were open where it stands.
     std::string KeepOnlyLine(std::string_view line) {
         constexpr std::string_view kProgram =
-            "Program[0]:=\nSections:=\nSC:=1;\nSec[0]:=\nProgramData:=\nRC:=1;\nSL:=\n"
-            "$?St$Bk?_#[0]\n{}\n$?St$Bk?_#[0]\nEND;\nEND;\n";
-        const std::string_view first_dropped = OneIn(4) ? "Program" : "Memory:=";
-        const std::size_t kept = std::min(source_.find(first_dropped), source_.find("Program"));
-        return std::string(source_.substr(0, kept)) + fmt::format(kProgram, line);
+            "Program[0]:=\nBEGIN\nSections:=\nBEGIN\nSC:=1;\nSec[0]:=\nBEGIN\nProgramData:=\nBEGIN\nRC:=1;\nSL:=\n"
+            "$?St$Bk?_#[0]\n{}\n$?St$Bk?_#[0]\nEND;\nEND;\nEND;\nEND;\n";
+        const auto program = file_.FindKey("Program");
+        const auto memory = OneIn(4) ? program : file_.FindKey("Memory:=");
+        const std::size_t kept = std::min(program.value_or(SIZE_MAX), memory.value_or(SIZE_MAX));
+        if (kept == SIZE_MAX || kept == 0) return ChangeAnything();
+        const std::size_t offset = file_.Lines()[kept].data() - file_.Lines().front().data();
+        std::string closings;
+        for (int32_t depth = file_.Depth(kept - 1); depth > 0; --depth) closings += "END;\n";
+        return std::string(source_.substr(0, offset)) + fmt::format(kProgram, line) + closings;
     }
 
     std::string ChangeSettings() {

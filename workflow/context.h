@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/conversion_engine.h"
 #include "engine/diagnostics.h"
 #include "engine/global_data.h"
+#include "platform/cp932.h"
 #include "platform/file_system.h"
 #include "resources/texts.h"
 #include "workflow/user_interface.h"
@@ -16,9 +18,20 @@ namespace zelvor {
 // The lines of one of the two status lists. The user sees every change.
 class StatusList {
 public:
+    // What a line of a status file holds.
+    static constexpr std::size_t kMaxLineBytes = 255;
+
     StatusList(UserInterface& user, StatusArea area) : user_(user), area_(area) {}
 
     void Add(std::string line) { user_.AddStatusLine(area_, lines_.emplace_back(std::move(line))); }
+    // Adds the line that `format` makes of `part`, a text of the source that has no bound of its own. That is cut as
+    // far as the line must be to fit a status file.
+    void AddCut(std::string_view part, const auto& format) {
+        std::string line = format(part);
+        const std::size_t excess = line.size() - std::min(line.size(), kMaxLineBytes);
+        if (excess > 0) line = format(cp932::Cut(part, part.size() - std::min(part.size(), excess)));
+        Add(std::move(line));
+    }
     void Clear() {
         lines_.clear();
         user_.ClearStatus(area_);

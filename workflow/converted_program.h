@@ -10,7 +10,8 @@ namespace zelvor {
 
 // The program and what goes with it, each in its two forms. The CSV texts are the rows, without their file's head.
 struct ConvertedProgram {
-    static constexpr std::size_t kMaxCodeBytes = 1'536'000 - 1;  // the last byte of the program area stays free
+    static constexpr std::size_t kProgramAreaBytes = 1'536'000;
+    static constexpr std::size_t kMaxCodeBytes = kProgramAreaBytes - 1;  // the last byte stays free
 
     Buffer code{kMaxCodeBytes};
     std::string ladder_csv;

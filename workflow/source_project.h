@@ -26,6 +26,8 @@ using SourceLines = std::vector<std::string_view>;
 [[nodiscard]] ProgLine SplitInstruction(std::string_view line);
 
 inline constexpr std::size_t kMaxProgramLines = 65'536;
+// Those behind the last are left out.
+inline constexpr std::size_t kMaxStatements = 32'767;
 // Closes every section, and converts to nothing.
 inline constexpr std::string_view kSectionEnd = "NOP2";
 
@@ -82,6 +84,7 @@ struct SourceProject {
     CVariableList local_variables;
     SourceLines program;  // the first of the file
     CStatementList statements;
+    std::size_t statements_left_out = 0;
     RungTable rungs;
 };
 

@@ -64,23 +64,23 @@ std::optional<IoTableStatus> Workflow::ReadSource() {
 void Workflow::OnConvert() {
     if (!state_.can_convert || !SubstitutesFitTarget()) return;
     DiscardConversion();
-    const auto fits = RunStage(context_, [this] { return ConvertProgram(); });
-    if (!fits) return;
+    const auto overflow = RunStage(context_, [this] { return ConvertProgram(); });
+    if (!overflow) return;
     WriteConversionSummary(context_);
     state_.can_save_status = true;
-    state_.can_save_project = *fits;
+    state_.can_save_project = *overflow == Overflow::None;
     context_.user.StateChanged();
 
     UserInterface& user = context_.user;
     const Texts& texts = context_.texts;
-    if (!*fits) {
-        return user.ShowMessage({texts[TextId::ChooseLargerCpu], texts[TextId::ErrorCaption], MessageIcon::None});
+    if (*overflow != Overflow::None) {
+        return user.ShowMessage({OverflowMessage(*overflow, texts), texts[TextId::ErrorCaption], MessageIcon::None});
     }
     if (!user.Ask(texts[TextId::AskSaveResult], texts[TextId::SaveResultCaption])) return;
     if (SaveProject() && user.AskSaveStatus()) OnSaveStatus();
 }
 
-bool Workflow::ConvertProgram() {
+Overflow Workflow::ConvertProgram() {
     ProgressWindow progress(context_.user, "", static_cast<int>(source_->program.size()));
     CGlobalData& global = context_.global;
     global.ClearUsage();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "workflow/context.h"
+#include "workflow/convert/driver.h"
 #include "workflow/converted_program.h"
 #include "workflow/read/io_table_reader.h"
 #include "workflow/source_project.h"
@@ -51,17 +52,19 @@ public:
         return context_.conversion_status.Lines();
     }
     [[nodiscard]] const ConvertedProgram& Program() const { return program_; }
+    // What the last Browse read.
+    [[nodiscard]] const SourceProject& Source() const { return *source_; }
 
 private:
     [[nodiscard]] std::optional<IoTableStatus> ReadSource();
-    // False when the target cannot hold the program.
-    [[nodiscard]] bool ConvertProgram();
+    [[nodiscard]] Overflow ConvertProgram();
     // False, with a message that names it, when a substitute does not fit the target.
     [[nodiscard]] bool SubstitutesFitTarget();
     [[nodiscard]] bool SaveProjectFolder();
     [[nodiscard]] bool SaveCsvFiles();
     [[nodiscard]] bool WriteStatusFile(std::string_view path) const;
-    void ReadStatusFile(std::string_view path);
+    // False unless the file was read to its end.
+    [[nodiscard]] bool ReadStatusFile(std::string_view path);
 
     Context context_;
     WorkflowState state_;

@@ -1,4 +1,5 @@
 #include "tests/end_to_end/installation.h"
+#include "tests/support/cxt_text.h"
 
 namespace zelvor::test {
 namespace {
@@ -48,16 +49,20 @@ TEST_F(StatusFile, LoadingReplacesTheList) {
         std::optional<std::string> content;
         Lines lines;
         bool is_series3;
-        std::optional<TextId> message;
+        Lines messages = {};
     } cases[] = {
         {kSignature + "\na\n\nPCTYPE=0\rb\r\nPCTYPE=1 ", {"a", "", "b", "PCTYPE=1 "}, false},
-        {kSignature + "\r\n" + longest + "\r\n" + longest + "x\r\nPCTYPE=0\r\nlost", {longest}, true},
+        // What follows a line that is too long is lost, and the user learns so.
+        {kSignature + "\r\n" + longest + "\r\n" + longest + "x\r\nPCTYPE=0\r\nlost",
+         {longest},
+         true,
+         {texts.Format(TextId::StatusFileLineTooLong, 3)}},
         {"", {}, true},
-        {kSignature + " \r\nPCTYPE=0\r\na\r\n", {}, true, TextId::NotAStatusFile},
-        {std::string(1000, '\xFF'), {}, true, TextId::NotAStatusFile},
-        {std::nullopt, {}, true, TextId::FileNotFound},
+        {kSignature + " \r\nPCTYPE=0\r\na\r\n", {}, true, {texts[TextId::NotAStatusFile]}},
+        {std::string(1000, '\xFF'), {}, true, {texts[TextId::NotAStatusFile]}},
+        {std::nullopt, {}, true, {texts[TextId::FileNotFound]}},
     };
-    for (const auto& [content, lines, is_series3, message] : cases) {
+    for (const auto& [content, lines, is_series3, messages] : cases) {
         SCOPED_TRACE(content.value_or("no file"));
         Convert("lifter_cj1m.cxt");
         std::filesystem::remove(output / "status.log");
@@ -65,8 +70,35 @@ TEST_F(StatusFile, LoadingReplacesTheList) {
         Load();
         EXPECT_EQ(user.conversion_status, lines);
         EXPECT_EQ(workflow.State().status_is_series3, is_series3);
-        EXPECT_EQ(Messages(), message ? Lines{texts[*message]} : Lines{});
+        EXPECT_EQ(Messages(), messages);
+        // Saved again, a list that lacks the end of its file would replace it with less.
+        EXPECT_EQ(workflow.State().can_save_status, !lines.empty() && messages.empty());
     }
+}
+
+// Warning 1025 names the source's address, which may have any number of leading zeros.
+TEST_F(StatusFile, KeepsEveryLineWithinWhatItLoads) {
+    const std::string address = "W" + std::string(300, '0') + "10";
+    sources.Write("long.cxt", Cxt{.globals = {",W10,INT,,first;", "," + address + ",INT,,second;"},
+                                  .programs = {Program({{{Rung("END(001)")}}})}}
+                                  .Text());
+    Convert("long.cxt");
+    const auto warning = std::ranges::find_if(user.conversion_status, [](const std::string& line) {
+        return cp932::ToUtf8(line).find("No.1025") != std::string::npos;
+    });
+    ASSERT_NE(warning, user.conversion_status.end());
+    const auto line = [this](std::string_view shown) {
+        return texts.Format(TextId::WarnDuplicateComment, 1, 1025, shown, "M160");
+    };
+    EXPECT_EQ(*warning, line(std::string_view(address).substr(0, 255 - line("").size())));
+
+    const Lines saved = user.conversion_status;
+    user.chosen_files = {kStatus};
+    workflow.OnSaveStatus();
+    workflow.DiscardConversion();
+    Load();
+    EXPECT_EQ(user.conversion_status, saved);
+    EXPECT_THAT(Messages(), ElementsAre(texts[TextId::StatusSaved]));
 }
 
 }  // namespace

@@ -143,24 +143,46 @@ TEST_F(Driver, OffersNoProgramThatTheTargetCannotHold) {
     const auto fits = [this](std::string_view target) {
         EXPECT_TRUE(global.SetTargetCpu(target));
         user.questions.clear();
+        user.messages.clear();
         workflow.OnConvert();
         const bool can_save = workflow.State().can_save_project;
         EXPECT_EQ(user.questions.size(), can_save);
-        EXPECT_EQ(std::ranges::count(user.conversion_status, texts[TextId::OverCapacity]), !can_save);
+        EXPECT_EQ(user.messages.size(), !can_save);
         EXPECT_THAT(user.conversion_status, Contains(texts[TextId::CautionsHeading]));
         EXPECT_TRUE(workflow.State().can_save_status);
         return can_save;
     };
+    const auto count = [this](const std::string& line) { return std::ranges::count(user.conversion_status, line); };
     Read("CJ1M", {Rung(Repeat("NOP(000)|", 8'157))});
     EXPECT_TRUE(fits("JA1"));
+    EXPECT_EQ(count(texts[TextId::OverCapacity]), 0);
     Read("CJ1M", {Rung(Repeat("NOP(000)|", 8'158))});
     EXPECT_TRUE(fits("JA2"));
     EXPECT_FALSE(fits("JA1"));
+    EXPECT_EQ(count(texts[TextId::OverCapacity]), 1);
     EXPECT_EQ(LastMessage(), texts[TextId::ChooseLargerCpu]);
 
-    // 23,000 steps of 68 bytes each are few enough steps, but too many bytes.
+    // 23,000 steps of 68 bytes each are few enough steps, but too many bytes: a larger CPU would not help.
     Read("CJ1M", {Rung(Repeat("'|", 23'000) + "NOP(000)", Com(std::string(64, 'x')))});
     EXPECT_FALSE(fits("JB6R"));
+    const std::string code_area_full =
+        FromUtf8("プログラム領域オーバーです。変換後のコードが1536000バイトに収まりません。");
+    EXPECT_EQ(count(code_area_full), 1);
+    EXPECT_EQ(count(texts[TextId::OverCapacity]), 0);
+    EXPECT_EQ(LastMessage(), code_area_full);
+}
+
+TEST_F(Driver, NamesALargerCpuOnlyWhereOneHoldsTheProgram) {
+    ASSERT_TRUE(global.SetTargetCpu("JA1"));
+    EXPECT_EQ(ReportTotals(context, {.steps = 8'157}), Overflow::None);
+    EXPECT_EQ(ReportTotals(context, {.steps = 258'013}), Overflow::Target);
+    EXPECT_EQ(ReportTotals(context, {.steps = 258'014}), Overflow::EveryTarget);
+    ASSERT_TRUE(global.SetTargetCpu("JB6VR"));
+    EXPECT_EQ(ReportTotals(context, {.steps = 258'013}), Overflow::None);
+    EXPECT_EQ(ReportTotals(context, {.steps = 258'014}), Overflow::EveryTarget);
+    EXPECT_EQ(std::ranges::count(user.conversion_status, texts[TextId::OverCapacity]), 3);
+    EXPECT_EQ(OverflowMessage(Overflow::EveryTarget, texts),
+              FromUtf8("プログラム容量オーバーです。容量の最も大きいJCPUにも収まりません。"));
 }
 
 TEST_F(Driver, OffersTheStatusFileOnlyAfterASave) {

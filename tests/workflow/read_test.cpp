@@ -17,12 +17,21 @@ std::string Replaced(std::string text, std::string_view old_part, std::string_vi
     return text.replace(text.find(old_part), old_part.size(), new_part);
 }
 
+// The number of the line in which the byte `at` stands, from 1.
+int LineAt(std::string_view text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
 TEST(ProjectList, SplitsAtEveryKindOfLineEnd) {
     CCXProjectList file;
     ASSERT_TRUE(file.SplitLines("a\r\nb\nc\rd\r\n\r\ne\n"));
     EXPECT_THAT(file.Lines(), ElementsAre("a", "b", "c", "d", "", "e"));
     EXPECT_TRUE(file.SplitLines(std::string(500, 'x')));
-    EXPECT_FALSE(file.SplitLines("a\n" + std::string(501, 'x')));
+    EXPECT_FALSE(file.Damage().has_value());
+    EXPECT_FALSE(file.SplitLines("a\n" + std::string(501, 'x') + "\nb"));
+    EXPECT_THAT(file.Lines(), ElementsAre("a"));
+    ASSERT_TRUE(file.Damage().has_value());
+    EXPECT_THAT(*file.Damage(), FieldsAre(TextId::DamageLineTooLong, 1, 501, 0));
 }
 
 TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
@@ -32,7 +41,8 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_EQ(file.FindKey("Config:="), 0);
     EXPECT_EQ(file.FindKey2("PLC:=", "Config:="), 8);
     EXPECT_EQ(file.FindKey3("PLC:=", "Config:=", "Config:="), std::nullopt);
-    EXPECT_TRUE(file.IsComplete());
+    ASSERT_TRUE(file.Damage().has_value());  // "PLC:=" leads to no block
+    EXPECT_THAT(*file.Damage(), FieldsAre(TextId::DamageKeyWithoutValue, 1, 0, 0));
 }
 
 // The phases on their own.
@@ -40,12 +50,15 @@ struct ReadPhase : testing::Test, Workbench {
     const IoTable& io = global.Params.io;
     std::unique_ptr<SourceProject> source;
 
-    void Load(std::string text, std::string_view model = "CJ1M") {
+    void Load(std::string loaded, std::string_view model = "CJ1M") {
         source = std::make_unique<SourceProject>();
         context.reading_status.Clear();
         global.SetSourceModel(model);
-        ASSERT_TRUE(source->file.SplitLines(std::move(text)));
+        source_text = loaded;
+        ASSERT_TRUE(source->file.SplitLines(std::move(loaded)));
     }
+    std::string source_text;  // of the last Load
+
     IoTableStatus ReadUnits(std::string_view model, const std::map<std::size_t, uint8_t>& bytes) {
         Load(Block("PLC", IoTableBlock(bytes)), model);
         return ReadIOTable(context, source->file);
@@ -200,6 +213,18 @@ TEST_F(ReadPhase, RefusesAProgramThatNoCpuHolds) {
     EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::OverCapacity]));
 }
 
+TEST_F(ReadPhase, SaysHowManyStatementsItLeavesOut) {
+    ASSERT_TRUE(ReadPrograms({Program({{{Rung(Repeat("'|", 32'766) + "LD 0.00")}, " SecName:=\"Drive\";\r\n"}})}));
+    EXPECT_EQ(source->statements.size(), 32'767);
+    EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::ProgramRead]));
+
+    ASSERT_TRUE(ReadPrograms({Program({{{Rung(Repeat("'|", 32'769) + "LD 0.00")}, " SecName:=\"Drive\";\r\n"}})}));
+    EXPECT_EQ(source->statements.size(), 32'767);
+    EXPECT_THAT(source->statements.front().texts, ElementsAre("Drive"));
+    EXPECT_THAT(user.reading_status,
+                ElementsAre(texts.Format(TextId::StatementsLeftOut, 32'767, 3), texts[TextId::ProgramRead]));
+}
+
 // Without its delimiters a text takes its first line for one, and would run on to where that line comes again.
 TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
     const std::string later = Rung("LD 0.00|OUT 1.01");
@@ -210,7 +235,9 @@ TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
     };
     for (const Section& damaged : cases) {
         EXPECT_FALSE(ReadPrograms({Program({damaged, {{later}}})})) << damaged.head << damaged.rungs[0];
-        EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::InvalidSourceFile]));
+        const int opening = LineAt(source_text, source_text.find("LD 0.00"));
+        EXPECT_THAT(user.reading_status,
+                    ElementsAre(texts[TextId::InvalidSourceFile], texts.Format(TextId::DamageTextNotClosed, opening)));
     }
 }
 
@@ -254,30 +281,94 @@ TEST_F(Browsing, ReadsTheFileAndResetsTheParameters) {
     EXPECT_EQ(LastMessage(), texts[TextId::SourceReadWithoutUnits]);
 }
 
-TEST_F(Browsing, RefusesWhatCannotBeTrue) {
+// After 23588, the reading status names the line at which the file fails, and why.
+TEST_F(Browsing, RefusesWhatCannotBeTrueAndSaysWhere) {
     constexpr TextId kInvalid = TextId::InvalidSourceFile;
-    const std::tuple<std::string, std::string, TextId> cases[] = {
-        {"Plant", std::string(500, 'x'), kInvalid},
-        {"Config:=", "Konfig:=", kInvalid},
+    const struct Case {
+        std::string good, bad;
+        TextId reason = kInvalid;
+        std::optional<TextId> detail;
+        // The line that the detail names holds this, or else `bad`: the first behind the change, or else the first.
+        std::string_view at = "";
+        int first = 0, second = 0;
+    } cases[] = {
+        {"Plant", std::string(500, 'x'), kInvalid, TextId::DamageLineTooLong, "", 9 + 500},
+        {"ILC(003)", "ILC(003)\n" + std::string(516, 'x'), kInvalid, TextId::DamageLineTooLong, "xxx", 516},
+        {"Config:=", "Konfig:="},
         {"DEV:CJ1M", "DEV:CP1L", TextId::UnsupportedModel},
         {"DEV:CJ1M", "CJ1M", TextId::UnsupportedModel},
-        {"VariableCount:=1", "VariableCount:=2", kInvalid},
-        {"VariableCount:=1", "VariableCount:=-1", kInvalid},
-        {"VariableCount:=0", "VariableCount:=99999999999", kInvalid},
-        {"SC:=2", "SC:=3", kInvalid},
-        {"SC:=2", "SC:=1", kInvalid},
-        {"Sec[1]", "Sec[0]", kInvalid},
-        {"RC:=2", "RC:=3", kInvalid},
-        {"RC:=2", "RC:=1", kInvalid},
-        {"RC:=2", "RC:=2147483647", kInvalid},
+        // Blocks and here-texts that no key leads to
+        {" SL:=\r\n", "", kInvalid, TextId::DamageTextWithoutKey, kDelimiter},
+        {" SL:=\r\n", " SL:=\"\";\r\n", kInvalid, TextId::DamageTextWithoutKey, kDelimiter},
+        {" Com:=\"\";\r\n", fmt::format("{0}\r\nrun-up\n{0}\r\n", kDelimiter), kInvalid, TextId::DamageTextWithoutKey},
+        {" SL:=\r\n", " SL:=SL:=\r\n", kInvalid, TextId::DamageTextWithoutKey, kDelimiter},
+        {" SL:=\r\n" + std::string(kDelimiter) + "\r\n", " SL:=\r\n", kInvalid, TextId::DamageKeyWithoutValue},
+        {" Com:=\"\";", " Com:=run-up;", kInvalid, TextId::DamageValueNotQuoted},
+        {" Sections:=\r\n", "", kInvalid, TextId::DamageBlockWithoutKey, " BEGIN"},
+        {" Sections:=\r\n", Rung("LD Start|OUT 1.00") + " Sections:=\r\n", kInvalid, TextId::DamageRungOutsideSection,
+         " SL:="},
+        {" Com:=\"\";\r\n", " Com:=\"\";\r\n" + Block("Layout", HereText("SL", "OUT 1.00\n")), kInvalid,
+         TextId::DamageRungOutsideSection, " SL:="},
+        {"Name:=\"Plant\";\r\n", "Name:=\"Plant\";\r\nEND;\r\n", kInvalid, TextId::DamageEndWithoutBlock, "END;"},
+        // Counts and the blocks that they count
+        {" SC:=2;\r\n", "", kInvalid, TextId::DamageCountMissing, " Sec[0]"},
+        {"SC:=2", "SC:=3", kInvalid, TextId::DamageCountDisagrees, "", 3, 2},
+        {"SC:=2", "SC:=1", kInvalid, TextId::DamageCountDisagrees, "", 1, 2},
+        {"Sec[1]", "Sec[0]", kInvalid, TextId::DamageBadNumber},
+        {" RC:=2;\r\n", "", kInvalid, TextId::DamageCountMissing, " SL:="},
+        {"RC:=2", "RC:=3", kInvalid, TextId::DamageCountDisagrees, "", 3, 2},
+        {"RC:=2", "RC:=1", kInvalid, TextId::DamageCountDisagrees, "", 1, 2},
+        {"RC:=2", "RC:=2147483647", kInvalid, TextId::DamageCountDisagrees, "", INT32_MAX, 2},
+        {" VariableCount:=1;\r\n", "", kInvalid, TextId::DamageCountMissing, "Start,"},
+        {"Start,0.00,BOOL,,;", "Start,0.00,BOOL,,;\r\n Stop,0.01,BOOL,,;", kInvalid, TextId::DamageCountDisagrees,
+         "VariableCount:=1", 1, 2},
+        {"VariableCount:=1", "VariableCount:=0", kInvalid, TextId::DamageCountDisagrees, "", 0, 1},
+        {"VariableCount:=1", "VariableCount:=2", kInvalid, TextId::DamageCountDisagrees, "", 2, 1},
+        {"VariableCount:=1", "VariableCount:=-1", kInvalid, TextId::DamageCountDisagrees, "", -1, 1},
+        {"VariableCount:=0", "VariableCount:=99999999999", kInvalid, TextId::DamageCountDisagrees, "", INT32_MAX, 0},
+        {"Start,0.00,BOOL,,;", "Start,0.00;", kInvalid, TextId::DamageBadVariable},
     };
-    for (const auto& [good, bad, reason] : cases) {
+    for (const Case& damaged : cases) {
+        const std::size_t change = file.find(damaged.good);
+        const std::string text = Replaced(file, damaged.good, damaged.bad);
         ASSERT_TRUE(Browse(file));
-        EXPECT_FALSE(Browse(Replaced(file, good, bad))) << bad;
-        EXPECT_EQ(user.reading_status.back(), texts[reason]) << bad;
+        EXPECT_FALSE(Browse(text)) << damaged.bad;
+        std::vector<std::string> expected = {texts[damaged.reason]};
+        if (damaged.detail) {
+            const std::string_view at = damaged.at.empty() ? damaged.bad : damaged.at;
+            const std::size_t behind = text.find(at, change);
+            const int line = LineAt(text, behind != std::string::npos ? behind : text.find(at));
+            expected.push_back(texts.Format(*damaged.detail, line, damaged.first, damaged.second));
+        }
+        EXPECT_THAT(std::span(user.reading_status).last(std::min(user.reading_status.size(), expected.size())),
+                    testing::ElementsAreArray(expected))
+            << damaged.bad;
         EXPECT_THAT(user.messages, IsEmpty());
         EXPECT_FALSE(user.progress_is_open);
     }
+}
+
+// With the keys of the program and its sections damaged, the rungs stand in the list of programs.
+TEST_F(Browsing, RefusesRungsThatNoSectionHolds) {
+    const std::string text = Replaced(Replaced(file, " Program[0]:=", " Progrom:="), " Sections:=", " Sektions:=");
+    EXPECT_FALSE(Browse(text));
+    EXPECT_EQ(user.reading_status.back(),
+              texts.Format(TextId::DamageRungOutsideSection, LineAt(text, text.find(" SL:="))));
+}
+
+// A cut file ends inside a block, or inside a here-text.
+TEST_F(Browsing, SaysWhereACutFileEnds) {
+    const std::string in_block = file.substr(0, file.find(" RC:=1;") + std::string_view(" RC:=1;\r\n").size());
+    EXPECT_FALSE(Browse(in_block));
+    EXPECT_THAT(user.reading_status,
+                ElementsAre(texts[TextId::InvalidSourceFile],
+                            texts.Format(TextId::DamageFileEndsInBlock, LineAt(in_block, in_block.rfind(" RC:=1")),
+                                         LineAt(in_block, in_block.rfind(" BEGIN")))));
+
+    const std::string in_text = file.substr(0, file.find("ILC(003)"));
+    EXPECT_FALSE(Browse(in_text));
+    EXPECT_THAT(user.reading_status.back(),
+                texts.Format(TextId::DamageTextNotClosed, LineAt(in_text, in_text.rfind(kDelimiter))));
 }
 
 // Exports hold much that we do not know, and it may use the keys that we do.
@@ -320,6 +411,9 @@ TEST_F(Browsing, ReadsTheSameWhateverElseTheFileHolds) {
         {"a delimiter that closes the data's last line", Replaced(plain, "50\n", "50")},
         {"a CJ2 without its further fields", Replaced(plain, "DEV:CJ1M", "DEV:CJ2M")},
         {"a mark at the end of the file", plain.substr(0, plain.size() - 2) + '\x1A'},
+        {"lines that begin as a controller's key does",
+         Replaced(Replaced(plain, " Config:=", " Resource[1];\r\n Config:="),
+                  "Resource[0]:=", "Resource[\r\nResource[0]:=")},
     };
     for (const auto& [what, text] : cases) EXPECT_EQ(outcome(text), expected) << what;
 }

@@ -7,6 +7,7 @@
 //     the instruction itself, and the note of its error or warning
 #include "workflow/convert/driver.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "converters/code/code_items.h"
@@ -14,6 +15,7 @@
 #include "engine/special_relays.h"
 #include "platform/cp932.h"
 #include "workflow/passes/passes.h"
+#include "workflow/read/program_reader.h"
 
 namespace zelvor {
 namespace {
@@ -219,19 +221,31 @@ private:
 ConversionTotals ConvertLines(Context& context, const SourceProject& source, ConvertedProgram& program,
                               ProgressWindow& progress) {
     context.conversion_status.Add(context.texts[TextId::ConversionStarted]);
-    if (source.file.HasFurtherPrograms()) context.conversion_status.Add(context.texts[TextId::OnlyFirstProgram]);
+    ReportLeftOut(context.texts, source, context.conversion_status);
     return Driver(context, source, program).Run(progress);
 }
 
-bool ReportTotals(Context& context, const ConversionTotals& totals) {
+std::string OverflowMessage(Overflow overflow, const Texts& texts) {
+    if (overflow == Overflow::Target) return texts[TextId::ChooseLargerCpu];
+    if (overflow == Overflow::EveryTarget) return texts[TextId::NoCpuHoldsProgram];
+    return texts.Format(TextId::CodeAreaFull, ConvertedProgram::kProgramAreaBytes);
+}
+
+Overflow ReportTotals(Context& context, const ConversionTotals& totals) {
     StatusList& status = context.conversion_status;
     status.Add(context.texts[TextId::ConversionDone]);
     status.Add(context.texts.Format(TextId::ErrorTotal, totals.errors));
     status.Add(context.texts.Format(TextId::WarningTotal, totals.warnings));
     status.Add(context.texts.Format(TextId::StepTotal, totals.steps));
-    const bool fits = totals.code_is_complete && totals.steps <= context.global.TargetCpu().capacity;
-    if (!fits) status.Add(context.texts[TextId::OverCapacity]);
-    return fits;
+    if (!totals.code_is_complete) {
+        status.Add(context.texts.Format(TextId::CodeAreaFull, ConvertedProgram::kProgramAreaBytes));
+        return Overflow::CodeArea;
+    }
+    if (totals.steps <= context.global.TargetCpu().capacity) return Overflow::None;
+    status.Add(context.texts[TextId::OverCapacity]);
+    const bool fits_some =
+        std::ranges::any_of(kTargetModels, [&](const auto& cpu) { return totals.steps <= cpu.capacity; });
+    return fits_some ? Overflow::Target : Overflow::EveryTarget;
 }
 
 }  // namespace zelvor

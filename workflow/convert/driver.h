@@ -19,7 +19,18 @@ struct ConversionTotals {
 [[nodiscard]] ConversionTotals ConvertLines(Context& context, const SourceProject& source, ConvertedProgram& program,
                                             ProgressWindow& progress);
 
-// Adds the totals to the status list. False, after a last line that says so, when the target cannot hold the program.
-[[nodiscard]] bool ReportTotals(Context& context, const ConversionTotals& totals);
+// What keeps a converted program from being saved.
+enum class Overflow {
+    None,
+    Target,       // a larger CPU would hold it
+    EveryTarget,  // no CPU holds it
+    CodeArea,     // its code is larger than the program area, and was cut
+};
+
+// Adds the totals to the status list and, when the program cannot be saved, a last line that says why.
+[[nodiscard]] Overflow ReportTotals(Context& context, const ConversionTotals& totals);
+
+// What tells the user that the program cannot be saved. A larger CPU is named only when one would hold it.
+[[nodiscard]] std::string OverflowMessage(Overflow overflow, const Texts& texts);
 
 }  // namespace zelvor

@@ -28,8 +28,11 @@ std::string ExportComments(Context& context, const CVariableList& variables, Com
         const Device device = DeviceOf(target->code);
         const std::string device_text = CsvDeviceText({.device = device, .number = target->number, .padded = true});
         if (!is_bit && tables.HasComment(set, device, target->number)) {
-            context.conversion_status.Add(context.texts.Format(TextId::WarnDuplicateComment, ++warnings,
-                                                               kDuplicateCommentWarning, address, device_text));
+            ++warnings;
+            context.conversion_status.AddCut(address, [&](std::string_view shown) {
+                return context.texts.Format(TextId::WarnDuplicateComment, warnings, kDuplicateCommentWarning, shown,
+                                            device_text);
+            });
         } else if (tables.SetComment(set, device, target->number, comment, name)) {
             WriteCommentRow(device_text, comment, rows);
         }

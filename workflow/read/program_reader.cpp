@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "engine/operand.h"
+#include "workflow/read/source_reader.h"
 
 namespace zelvor {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 using Range = CCXProjectList::Range;
 using TextLines = std::vector<std::string_view>;
 
-constexpr std::size_t kMaxStatements = 32'767;
 // A rung may place its comment any number of times. This is several times what the largest CPU holds.
 constexpr std::size_t kMaxStatementBytes = 8 << 20;
 constexpr std::size_t kBytesPerStatementLine = 24;
@@ -36,22 +36,50 @@ public:
         source_.program.reserve(std::min(file_.Lines().size(), kMaxProgramLines));
         const auto program = file_.FirstProgram();
         if (program && !AddCommentOf(*program)) return false;
+        // Without their key, the sections would stand in the program itself.
         const auto sections = file_.FindProgramKey("Sections:=");
         if (sections && !ReadSections(file_.BlockOf(*sections, file_.FirstProgramLimit()))) return false;
+        if (!sections && program && !ReadSections(*program)) return false;
+        if (!HasNoStrayRungs(file_.ProgramBlock())) return false;
         source_.rungs.push_back(source_.program.size());
         return true;
     }
 
     [[nodiscard]] bool IsTooLarge() const { return is_too_large_; }
+    [[nodiscard]] const std::optional<SourceDamage>& Damage() const { return damage_; }
 
 private:
     [[nodiscard]] std::size_t CountAt(std::size_t key_line) const { return std::max(file_.Number(key_line), 0); }
 
+    bool Fail(TextId reason, std::size_t line, int first = 0, int second = 0) {
+        damage_ = {reason, line, first, second};
+        return false;
+    }
+
+    // The count in `count_line`, or the lack of one, does not agree with the blocks that it counts.
+    bool Disagree(std::optional<std::size_t> count_line, std::span<const std::size_t> blocks) {
+        if (!count_line) return Fail(TextId::DamageCountMissing, blocks.front());
+        return Fail(TextId::DamageCountDisagrees, *count_line, file_.Number(*count_line),
+                    static_cast<int>(blocks.size()));
+    }
+
+    // Every statement list of the program that holds lines is that of a rung. Blocks that we do not know may have a
+    // key "SL:=" of their own, but not with a here-text.
+    [[nodiscard]] bool HasNoStrayRungs(Range program) {
+        std::ranges::sort(read_lists_);
+        for (const std::size_t list : file_.FindKeys(program, "SL:=")) {
+            const bool is_read = std::ranges::binary_search(read_lists_, list);
+            if (!is_read && file_.Value(list).empty()) return Fail(TextId::DamageRungOutsideSection, list);
+        }
+        return true;
+    }
+
     [[nodiscard]] bool ReadSections(Range block) {
         const auto count = file_.FindOuterKey(block, "SC:=");
-        if (!count) return true;
-        const auto sections = SectionsByNumber(block);
-        if (!sections || sections->size() != CountAt(*count)) return false;
+        const auto keys = file_.FindOuterKeys(block, "Sec[");
+        if (keys.size() != (count ? CountAt(*count) : 0)) return Disagree(count, keys);
+        const auto sections = SectionsByNumber(keys, block);
+        if (!sections) return false;
         for (int number = 0; const Range section : *sections) {
             if (!ReadSection(number++, section)) return false;
         }
@@ -59,14 +87,16 @@ private:
     }
 
     // Nothing unless they are numbered from 0 without a gap.
-    [[nodiscard]] std::optional<std::vector<Range>> SectionsByNumber(Range block) const {
+    [[nodiscard]] std::optional<std::vector<Range>> SectionsByNumber(std::span<const std::size_t> keys, Range block) {
         constexpr std::string_view kKey = "Sec[";
-        const auto keys = file_.FindOuterKeys(block, kKey);
         std::vector<Range> sections(keys.size());
         for (std::size_t index = 0; index < keys.size(); ++index) {
             std::string_view subscript = TrimLeft(file_.Lines()[keys[index]]).substr(kKey.size());
             const auto number = ParseDigits(TakeField(subscript, ']'));
-            if (!number || *number >= sections.size() || sections[*number].begin != 0) return std::nullopt;
+            if (!number || *number >= sections.size() || sections[*number].begin != 0) {
+                Fail(TextId::DamageBadNumber, keys[index]);
+                return std::nullopt;
+            }
             sections[*number] = file_.BlockOf(keys[index], index + 1 < keys.size() ? keys[index + 1] : block.end);
         }
         return sections;
@@ -81,7 +111,7 @@ private:
     }
 
     // The "SL:=" lines of a section's rungs. Nothing when they do not agree with its count.
-    [[nodiscard]] std::optional<std::vector<std::size_t>> StatementLists(Range block) const {
+    [[nodiscard]] std::optional<std::vector<std::size_t>> StatementLists(Range block) {
         constexpr std::string_view kKey = "SL:=";
         const auto count_line = file_.FindOuterKey(block, "RC:=");
         const std::size_t count = count_line ? CountAt(*count_line) : 0;
@@ -90,7 +120,10 @@ private:
         // A rung without a statement list is empty, but it has to be there.
         const bool agree =
             lists.size() == count || (lists.size() < count && file_.FindOuterKeys(block, "R[").size() == count);
-        if (!agree) return std::nullopt;
+        if (!agree) {
+            Disagree(count_line, lists);
+            return std::nullopt;
+        }
         return lists;
     }
 
@@ -98,6 +131,7 @@ private:
         const auto found = StatementLists(block);
         if (!found) return false;
         const std::vector<std::size_t>& lists = *found;
+        read_lists_.insert(read_lists_.end(), lists.begin(), lists.end());
         progress_.Start(texts_.Format(TextId::ReadingSectionCaption, section_number + 1),
                         static_cast<int>(lists.size()));
         for (std::size_t index = 0; index < lists.size(); ++index) {
@@ -128,20 +162,21 @@ private:
 
     // A key's value: one line in quotes, or a here-text. One that runs past the block has lost a delimiter, and would
     // take in the rungs behind it.
-    [[nodiscard]] bool ReadValue(std::size_t key_line, Range block, TextLines& lines) const {
+    [[nodiscard]] bool ReadValue(std::size_t key_line, Range block, TextLines& lines) {
         if (const auto line = file_.QuotedText(key_line)) {
             lines = {*line};
             return true;
         }
+        if (!file_.Value(key_line).empty()) return Fail(TextId::DamageValueNotQuoted, key_line);
         const auto text = file_.HereTextAfter(key_line, block.end);
-        if (!text) return false;
+        if (!text) return Fail(TextId::DamageTextNotClosed, key_line + 1);
         lines.assign(text->lines.begin(), text->lines.end());
         if (!text->last.empty()) lines.push_back(text->last);
         return true;
     }
 
     // A comment of several lines counts up to its first empty one.
-    [[nodiscard]] bool ReadComment(std::size_t key_line, Range block, TextLines& lines) const {
+    [[nodiscard]] bool ReadComment(std::size_t key_line, Range block, TextLines& lines) {
         if (!ReadValue(key_line, block, lines)) return false;
         if (!file_.QuotedText(key_line)) lines.erase(std::ranges::find(lines, ""), lines.end());
         return true;
@@ -154,7 +189,10 @@ private:
     }
 
     [[nodiscard]] bool AddStatement(const TextLines& lines) {
-        if (source_.statements.size() == kMaxStatements) return true;
+        if (source_.statements.size() == kMaxStatements) {
+            ++source_.statements_left_out;
+            return true;
+        }
         for (std::string_view line : lines) statement_bytes_ += line.size() + kBytesPerStatementLine;
         is_too_large_ = statement_bytes_ > kMaxStatementBytes;
         if (!is_too_large_) source_.statements.push_back({source_.program.size(), lines});
@@ -173,8 +211,10 @@ private:
     ProgressWindow& progress_;
     TextLines rung_comment_;  // these two keep their memory from rung to rung
     TextLines rung_lines_;
+    std::vector<std::size_t> read_lists_;  // the lines of their keys
     std::size_t statement_bytes_ = 0;
     bool is_too_large_ = false;
+    std::optional<SourceDamage> damage_;
 };
 
 bool EndsJumpZero(const ProgLine& line) {
@@ -184,15 +224,22 @@ bool EndsJumpZero(const ProgLine& line) {
 }  // namespace
 
 bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress) {
-    const auto report = [&context](TextId text) { context.reading_status.Add(context.texts[text]); };
     ProgramReader reader(context.texts, source, progress);
     if (!reader.Read()) {
-        report(reader.IsTooLarge() ? TextId::OverCapacity : TextId::InvalidSourceFile);
+        if (!reader.IsTooLarge()) return RefuseDamaged(context, reader.Damage());
+        context.reading_status.Add(context.texts[TextId::OverCapacity]);
         return false;
     }
-    if (source.file.HasFurtherPrograms()) report(TextId::OnlyFirstProgram);
-    report(TextId::ProgramRead);
+    ReportLeftOut(context.texts, source, context.reading_status);
+    context.reading_status.Add(context.texts[TextId::ProgramRead]);
     return true;
+}
+
+void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& status) {
+    if (source.file.HasFurtherPrograms()) status.Add(texts[TextId::OnlyFirstProgram]);
+    if (source.statements_left_out > 0) {
+        status.Add(texts.Format(TextId::StatementsLeftOut, kMaxStatements, source.statements_left_out));
+    }
 }
 
 void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {

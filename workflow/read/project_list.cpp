@@ -43,41 +43,84 @@ bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
     lines_.clear();
     lines_.reserve(text_.size() / kUsualLineBytes);
-    bool fits = true;
-    for (std::string_view rest = text_; fits && !rest.empty();) {
+    damage_.reset();
+    for (std::string_view rest = text_; !damage_ && !rest.empty();) {
         const std::string_view line = TakeLine(rest);
-        fits = line.size() <= kMaxLineBytes;
-        if (fits) lines_.push_back(line);
+        if (line.size() > kMaxLineBytes) {
+            NoteDamage(TextId::DamageLineTooLong, lines_.size(), static_cast<int>(line.size()));
+        } else {
+            lines_.push_back(line);
+        }
     }
+    const bool fits = !damage_;
     IndexKeys();
     FindFirstProgram();
     return fits;
 }
 
+void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int first, int second) {
+    if (!damage_) damage_ = {reason, line, first, second};
+}
+
+// A block and a here-text belong to the key in the line before them, and a key without a value in its own line has
+// one of them. A here-text may also hold the comment of a variable, whose line ends in a comma:
+//
+//     ,0.02,BOOL,,
+//     $?St$Bk?_#[3]
 void CCXProjectList::IndexKeys() {
     initials_.assign(lines_.size(), '\0');
     depths_.clear();
     depths_.reserve(lines_.size());
-    is_complete_ = true;
+    std::vector<std::size_t> open_blocks;  // their BEGIN lines
+    const auto follows_key = [this](std::size_t line) { return line > 0 && IsBareKey(line - 1); };
+    const auto follows_variable = [this](std::size_t line) {
+        return line > 0 && Trim(lines_[line - 1]).ends_with(',');
+    };
     int32_t depth = 0;
     while (depths_.size() < lines_.size()) {
         const std::size_t index = depths_.size();
         const std::string_view line = Trim(lines_[index]);
-        if (index > 0 && line.starts_with(kDelimiterStart)) {
-            const auto here_text = HereTextAfter(index - 1);
-            is_complete_ = here_text.has_value();
+        if (line.starts_with(kDelimiterStart)) {
+            if (!follows_key(index) && !follows_variable(index)) NoteDamage(TextId::DamageTextWithoutKey, index);
+            const auto here_text = HereTextAt(index, kNoLimit);
+            if (!here_text) NoteDamage(TextId::DamageTextNotClosed, index);
             depths_.resize(here_text ? here_text->next : lines_.size(), depth);
-        } else {
-            if (!line.empty()) initials_[index] = line.front();
-            depths_.push_back(depth += Nesting(line));
+            continue;
         }
+        if (!line.empty()) initials_[index] = line.front();
+        if (index + 1 < lines_.size() && IsBareKey(index)) {
+            const std::string_view next = TrimLeft(lines_[index + 1]);
+            if (!next.starts_with("BEGIN") && !next.starts_with(kDelimiterStart)) {
+                NoteDamage(TextId::DamageKeyWithoutValue, index);
+            }
+        }
+        const int nesting = Nesting(line);
+        if (nesting > 0) {
+            if (!follows_key(index)) NoteDamage(TextId::DamageBlockWithoutKey, index);
+            open_blocks.push_back(index);
+        } else if (nesting < 0) {
+            if (open_blocks.empty()) {
+                NoteDamage(TextId::DamageEndWithoutBlock, index);
+            } else {
+                open_blocks.pop_back();
+            }
+        }
+        depths_.push_back(depth += nesting);
     }
-    if (depth > 0) is_complete_ = false;
+    if (!open_blocks.empty()) {
+        NoteDamage(TextId::DamageFileEndsInBlock, lines_.size() - 1, static_cast<int>(open_blocks.back()) + 1);
+    }
+}
+
+bool CCXProjectList::IsBareKey(std::size_t line) const {
+    return Trim(lines_[line]).ends_with(":=") && Value(line).empty();
 }
 
 void CCXProjectList::FindFirstProgram() {
-    controller_ = {0, FindKey2("PLC:=", "Resource[").value_or(lines_.size())};
-    const auto programs = FindOuterKeys(controller_, "Program[");
+    // The first controller ends where a second one begins, as far out as the first.
+    const auto controllers = FindOuterBareKeys({0, lines_.size()}, "Resource[");
+    controller_ = {0, controllers.size() > 1 ? controllers[1] : lines_.size()};
+    const auto programs = FindOuterBareKeys(controller_, "Program[");
     first_program_limit_ = programs.size() > 1 ? programs[1] : controller_.end;
     first_program_.reset();
     if (!programs.empty()) first_program_ = BlockOf(programs.front(), first_program_limit_);
@@ -134,6 +177,12 @@ std::vector<std::size_t> CCXProjectList::FindOuterKeys(Range range, std::string_
     return first ? FindKeys({*first, range.end}, key, depths_[*first]) : std::vector<std::size_t>();
 }
 
+std::vector<std::size_t> CCXProjectList::FindOuterBareKeys(Range range, std::string_view key) const {
+    std::vector<std::size_t> keys = FindOuterKeys(range, key);
+    std::erase_if(keys, [this](std::size_t line) { return !IsBareKey(line); });
+    return keys;
+}
+
 std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
     const std::size_t end = std::min(range.end, lines_.size());
     std::size_t line = range.begin;
@@ -153,10 +202,14 @@ CCXProjectList::Range CCXProjectList::BlockAround(std::size_t line, Range bounds
     return {begin, EndOfDepth({line, bounds.end}, depths_[line])};
 }
 
+CCXProjectList::Range CCXProjectList::ProgramBlock() const {
+    if (first_program_) return *first_program_;
+    const Found list = FindOuterKey(controller_, "Programs:=");
+    return list ? BlockOf(*list, controller_.end) : controller_;
+}
+
 CCXProjectList::Found CCXProjectList::FindProgramKey(std::string_view key) const {
-    // With no program to go by, the list of programs stands for it, or else the whole controller.
-    const Found list = first_program_ ? Found() : FindOuterKey(controller_, "Programs:=");
-    const Range program = first_program_.value_or(list ? BlockOf(*list, controller_.end) : controller_);
+    const Range program = ProgramBlock();
     if (const Found own = FindOuterKey(program, key)) return own;
     const Found other = FindOuterKey({0, first_program_limit_}, key);
     return other && BlockAround(*other, controller_).Holds(program.begin) ? other : std::nullopt;
@@ -187,8 +240,13 @@ std::optional<std::string_view> CCXProjectList::QuotedText(std::size_t key_line)
 }
 
 std::optional<CCXProjectList::HereText> CCXProjectList::HereTextAfter(std::size_t line, std::size_t limit) const {
-    const std::size_t first = line + 2;
-    const std::string_view delimiter = first <= lines_.size() ? Trim(lines_[line + 1]) : "";
+    return line + 1 < lines_.size() ? HereTextAt(line + 1, limit) : std::nullopt;
+}
+
+std::optional<CCXProjectList::HereText> CCXProjectList::HereTextAt(std::size_t delimiter_line,
+                                                                   std::size_t limit) const {
+    const std::size_t first = delimiter_line + 1;
+    const std::string_view delimiter = Trim(lines_[delimiter_line]);
     if (delimiter.empty()) return std::nullopt;
     for (std::size_t index = first; index < std::min(limit, lines_.size()); ++index) {
         const std::size_t at = lines_[index].find(delimiter);

@@ -8,7 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/texts.h"
+
 namespace zelvor {
+
+// Where and why a file cannot be what it claims to be. The reason's text takes the line's number and up to two more.
+struct SourceDamage {
+    TextId reason;
+    std::size_t line;  // from 0
+    int first = 0;
+    int second = 0;
+
+    [[nodiscard]] std::string Text(const Texts& texts) const {
+        return texts.Format(reason, static_cast<int>(line) + 1, first, second);
+    }
+};
 
 // Rows of hexadecimal text, "44 3D 30 ...", as bytes: one for every third character.
 [[nodiscard]] std::string DecodeHexLines(std::span<const std::string_view> lines);
@@ -54,8 +68,11 @@ public:
     // False for a line that is too long.
     [[nodiscard]] bool SplitLines(std::string text);
     [[nodiscard]] std::span<const std::string_view> Lines() const { return lines_; }
-    // False when the text ends inside a here-text or between a BEGIN and its END.
-    [[nodiscard]] bool IsComplete() const { return is_complete_; }
+    // The first place at which the text is not made of keys, their blocks and their here-texts: a line that is too
+    // long, a BEGIN or a here-text that follows no key, an END that closes nothing, the end of the file inside either.
+    [[nodiscard]] const std::optional<SourceDamage>& Damage() const { return damage_; }
+    // The blocks that are open behind a line.
+    [[nodiscard]] int32_t Depth(std::size_t line) const { return depths_[line]; }
 
     // The line of the last key. Each key is the first of its kind behind the one before, in whatever block.
     [[nodiscard]] Found FindKeyIn(Range range, std::initializer_list<std::string_view> keys) const;
@@ -78,6 +95,8 @@ public:
     // only the ones that lie least deep.
     [[nodiscard]] Found FindOuterKey(Range range, std::string_view key) const;
     [[nodiscard]] std::vector<std::size_t> FindOuterKeys(Range range, std::string_view key) const;
+    // Of those, the keys that have no value in their own line, but a block or a here-text.
+    [[nodiscard]] std::vector<std::size_t> FindOuterBareKeys(Range range, std::string_view key) const;
 
     // A key's block. Without a BEGIN, that is the rest of the block in which the key stands.
     [[nodiscard]] Range BlockOf(std::size_t key_line, std::size_t limit = kNoLimit) const;
@@ -93,6 +112,8 @@ public:
     [[nodiscard]] bool HasFurtherPrograms() const {
         return FindKeyFrom(first_program_limit_, {"Program["}).has_value();
     }
+    // The first program; without one, the list of programs, or else the whole controller.
+    [[nodiscard]] Range ProgramBlock() const;
     // A key of the first program, or else one that stands beside it; never that of a function block or other program.
     [[nodiscard]] Found FindProgramKey(std::string_view key) const;
 
@@ -116,6 +137,9 @@ public:
 
 private:
     void IndexKeys();
+    [[nodiscard]] bool IsBareKey(std::size_t line) const;
+    void NoteDamage(TextId reason, std::size_t line, int first = 0, int second = 0);
+    [[nodiscard]] std::optional<HereText> HereTextAt(std::size_t delimiter_line, std::size_t limit) const;
     void FindFirstProgram();
     [[nodiscard]] Found FindNext(Range range, std::string_view key, int32_t max_depth = kAnyDepth) const;
     // The first line of the range that lies less deep than `depth`, or the range's end.
@@ -125,7 +149,7 @@ private:
     std::vector<std::string_view> lines_;
     std::string initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
     std::vector<int32_t> depths_;  // the blocks that are open after each line
-    bool is_complete_ = true;
+    std::optional<SourceDamage> damage_;
     Range controller_;
     std::optional<Range> first_program_;
     std::size_t first_program_limit_ = kNoLimit;

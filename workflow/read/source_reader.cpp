@@ -30,21 +30,27 @@ bool CanConvert(Context& context, const CCXProjectList& file) {
         context.ShowError(TextId::SourceHasErrors);
         return false;
     }
-    return file.IsComplete() || Refuse(context, TextId::InvalidSourceFile);
+    return !file.Damage() || RefuseDamaged(context, file.Damage());
 }
 
 }  // namespace
 
+bool RefuseDamaged(Context& context, const std::optional<SourceDamage>& damage) {
+    Refuse(context, TextId::InvalidSourceFile);
+    if (damage) context.reading_status.Add(damage->Text(context.texts));
+    return false;
+}
+
 bool LoadSourceFile(Context& context, std::string_view path, CCXProjectList& file) {
     auto [error, text] = context.files.ReadFile(path);
     if (!context.Succeeded(error)) return false;
-    return file.SplitLines(std::move(text)) || Refuse(context, TextId::InvalidSourceFile);
+    return file.SplitLines(std::move(text)) || RefuseDamaged(context, file.Damage());
 }
 
 std::optional<std::string_view> ReadSourceModel(Context& context, const CCXProjectList& file) {
     const auto config = file.FindKey2("PLC:=", "Config:=");
     if (!config) {
-        Refuse(context, TextId::InvalidSourceFile);
+        RefuseDamaged(context, file.Damage());
         return std::nullopt;
     }
     const std::string_view name = ModelName(file.Lines()[*config]);

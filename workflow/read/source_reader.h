@@ -10,6 +10,9 @@
 
 namespace zelvor {
 
+// Adds 23588 to the reading status and, when it is known, the line at which the file fails and why. Gives false.
+bool RefuseDamaged(Context& context, const std::optional<SourceDamage>& damage);
+
 // Loads the file and splits it into lines.
 [[nodiscard]] bool LoadSourceFile(Context& context, std::string_view path, CCXProjectList& file);
 

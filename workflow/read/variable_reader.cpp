@@ -9,9 +9,12 @@
 //     VariableCount:=3;
 #include "workflow/read/variable_reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/path.h"
+#include "workflow/read/source_reader.h"
 
 namespace zelvor {
 namespace {
@@ -51,6 +54,29 @@ std::optional<VariableRecord> ReadVariable(const CCXProjectList& file, std::size
     return record;
 }
 
+// Each variable of the list must have its place in the count. A list stands between its opening and the end that this
+// names, "END_LIST_$#[2]" here; without an opening, the count alone tells where it ends.
+std::optional<SourceDamage> ReadList(const CCXProjectList& file, std::size_t list_line,
+                                     CCXProjectList::Found count_line, int more_fields, CVariableList& variables) {
+    constexpr std::string_view kOpening = "BEGIN";
+    const auto lines = file.Lines();
+    const int count = count_line ? file.Number(*count_line) : 0;
+    const std::size_t first = list_line + 2;
+    const std::string_view opening = first <= lines.size() ? Trim(lines[first - 1]) : "";
+    const std::string end = opening.starts_with(kOpening) ? fmt::format("END{}", opening.substr(kOpening.size())) : "";
+    int found = 0;
+    for (std::size_t index = first; index < lines.size(); ++found) {
+        if (end.empty() ? found == count : TrimLeft(lines[index]).starts_with(end)) break;
+        const std::size_t line = index;
+        const auto record = ReadVariable(file, index, more_fields);
+        if (!record) return SourceDamage{TextId::DamageBadVariable, line};
+        variables.Add(*record);
+    }
+    if (found == count) return std::nullopt;
+    if (!count_line) return SourceDamage{TextId::DamageCountMissing, first};
+    return SourceDamage{TextId::DamageCountDisagrees, *count_line, count, found};
+}
+
 // `key_line` opens the table, which ends at line `limit` at the latest.
 Table ReadVariables(Context& context, const CCXProjectList& file, CCXProjectList::Found key_line, std::size_t limit,
                     CVariableList& variables) {
@@ -64,15 +90,14 @@ Table ReadVariables(Context& context, const CCXProjectList& file, CCXProjectList
     const auto list_line = file.FindOuterKey(block, kList);
 
     const int more_fields = IsOneOf(context.global.SourceModel(), "CJ2H", "CJ2M") ? 2 : 0;
-    std::size_t index = list_line ? *list_line + 2 : file.Lines().size();
-    int left = count_line ? file.Number(*count_line) : 0;
-    for (; left > 0; --left) {
-        const auto record = ReadVariable(file, index, more_fields);
-        if (!record) break;
-        variables.Add(*record);
+    std::optional<SourceDamage> damage;
+    if (list_line) {
+        damage = ReadList(file, *list_line, count_line, more_fields, variables);
+    } else if (count_line && file.Number(*count_line) != 0) {
+        damage = SourceDamage{TextId::DamageCountDisagrees, *count_line, file.Number(*count_line), 0};
     }
-    if (left == 0) return Table::Read;
-    context.reading_status.Add(context.texts[TextId::InvalidSourceFile]);
+    if (!damage) return Table::Read;
+    RefuseDamaged(context, damage);
     return Table::Damaged;
 }
 

@@ -48,7 +48,7 @@ bool Workflow::SaveCsvFiles() {
 }
 
 void Workflow::OnSaveStatus() {
-    if (ConversionStatus().empty()) return;
+    if (!state_.can_save_status || ConversionStatus().empty()) return;
     FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Save, TextId::SaveStatusTitle);
     request.name = platform::FileStem(state_.source_path) + ".log";
     const auto path = context_.user.ChooseFile(request);
@@ -64,24 +64,31 @@ bool Workflow::WriteStatusFile(std::string_view path) const {
 
 void Workflow::OnLoadStatus() {
     const FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Open, TextId::LoadStatusTitle);
-    if (const auto path = context_.user.ChooseFile(request)) ReadStatusFile(*path);
-    if (!ConversionStatus().empty()) state_.can_save_status = true;
+    if (const auto path = context_.user.ChooseFile(request)) {
+        // A list that lacks the end of its file would replace it with less.
+        state_.can_save_status = ReadStatusFile(*path) && !ConversionStatus().empty();
+    }
     context_.user.StateChanged();
     context_.RestoreProgramDirectory();
 }
 
-void Workflow::ReadStatusFile(std::string_view path) {
+bool Workflow::ReadStatusFile(std::string_view path) {
     const WaitCursor wait(context_.user);
+    const Texts& texts = context_.texts;
     context_.conversion_status.Clear();
     const platform::FileContent content = context_.files.ReadFile(path);
-    if (!context_.Succeeded(content.error)) return;
-    const auto file = ParseStatusFile(content.bytes, context_.texts);
+    if (!context_.Succeeded(content.error)) return false;
+    const auto file = ParseStatusFile(content.bytes, texts);
     if (!file) {
-        context_.user.ShowMessage({context_.texts[TextId::NotAStatusFile], context_.texts[TextId::ErrorCaption]});
-        return;
+        context_.user.ShowMessage({texts[TextId::NotAStatusFile], texts[TextId::ErrorCaption]});
+        return false;
     }
     for (std::string_view line : file->lines) context_.conversion_status.Add(std::string(line));
     state_.status_is_series3 = file->is_series3.value_or(state_.status_is_series3);
+    if (!file->long_line) return true;
+    context_.user.ShowMessage(
+        {texts.Format(TextId::StatusFileLineTooLong, *file->long_line), texts[TextId::ErrorCaption]});
+    return false;
 }
 
 }  // namespace zelvor

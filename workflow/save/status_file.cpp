@@ -1,11 +1,11 @@
 #include "workflow/save/status_file.h"
 
+#include "workflow/context.h"
 #include "workflow/text.h"
 
 namespace zelvor {
 namespace {
 
-constexpr std::size_t kMaxLineBytes = 255;
 constexpr std::string_view kSeries3Line = "PCTYPE=1";
 constexpr std::string_view kCSeriesLine = "PCTYPE=0";
 
@@ -23,9 +23,12 @@ std::string FormatStatusFile(std::span<const std::string> lines, bool is_series3
 std::optional<StatusFile> ParseStatusFile(std::string_view text, const Texts& texts) {
     if (!text.empty() && TakeLine(text) != texts[TextId::StatusFileSignature]) return std::nullopt;
     StatusFile file;
-    while (!text.empty()) {
+    for (std::size_t number = 2; !text.empty(); ++number) {
         const std::string_view line = TakeLine(text);
-        if (line.size() > kMaxLineBytes) break;
+        if (line.size() > StatusList::kMaxLineBytes) {
+            file.long_line = number;
+            break;
+        }
         if (line == kSeries3Line || line == kCSeriesLine) {
             file.is_series3 = line == kSeries3Line;
         } else {
