@@ -59,8 +59,12 @@ bool CGlobalData::SetTargetCpu(std::string_view name) {
     const auto found = std::ranges::find(kTargetModels, name, &TargetModelInfo::name);
     if (found == kTargetModels.end()) return false;
     target_ = &*found;
-    if (IsSmallCpu() && Params.error_mode == ErrorMode::Pstop) Params.error_mode = ErrorMode::Out;
+    FitErrorModeToTarget();
     return true;
+}
+
+void CGlobalData::FitErrorModeToTarget() {
+    if (IsSmallCpu() && Params.error_mode == ErrorMode::Pstop) Params.error_mode = ErrorMode::Out;
 }
 
 int CGlobalData::DeviceLimit(Device device) const {

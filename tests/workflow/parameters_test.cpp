@@ -303,6 +303,28 @@ TEST(ParameterFile, TheMcContactsNeededAreThoseOfTheProgramRead) {
     EXPECT_EQ(setting.params.mc_contact_count, 10);
 }
 
+// A small CPU has no PSTOP: a file made for a larger one converts to OUT there, as choosing the small CPU would.
+TEST(ParameterFile, TheErrorModeIsOneThatTheTargetHas) {
+    const struct {
+        const char* target;
+        ErrorMode in_file;
+        ErrorMode in_force;
+    } cases[] = {
+        {"JA1", ErrorMode::Pstop, ErrorMode::Out},
+        {"JA1S", ErrorMode::Blank, ErrorMode::Blank},
+        {"JB3(R)", ErrorMode::Pstop, ErrorMode::Pstop},
+    };
+    const test::TempDrive drive;
+    for (const auto& [target, in_file, in_force] : cases) {
+        Setting setting("C200H", target);
+        ConversionParameters file = setting.params;
+        file.error_mode = in_file;
+        drive.Write("a.omp", file.ToImage());
+        EXPECT_FALSE(LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts)) << target;
+        EXPECT_EQ(setting.params.error_mode, in_force) << target;
+    }
+}
+
 TEST(ParameterFile, AFailedSaveNamesTheCauseTheFileAndWhatBecameOfIt) {
     const Setting setting("C200H");
     const test::TempDrive drive;
