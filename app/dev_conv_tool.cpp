@@ -26,7 +26,7 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), results_{NewField("result1"), NewField("result2"), NewField("result3")} {
     setWindowTitle(context.Caption("ﾘﾚｰ→ﾃﾞﾊﾞｲｽ変換"));
     relay_->setObjectName("relay");
-    relay_->setMaxLength(kMaxAddressLength);
+    LimitLength(*relay_, kMaxAddressLength);
     QLabel* source = NewLabel(context.Caption("変換元 SYSMAC Cシリーズ リレー番号(&S)："));
     source->setBuddy(relay_);
     QPushButton* convert = NewButton("convert", context.Caption("変換(&C)"), this, &CDevConvTool::OnConvert);

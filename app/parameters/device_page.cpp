@@ -32,7 +32,7 @@ void DevicePage::UpdateControls() {
         const QString text = DeviceText(which);
         edit->setEnabled(editor_.Points(which) > 0);
         // A value in force that no field would take is shown whole, so that leaving the field refuses it.
-        edit->setMaxLength(std::max(TypedLength(which), static_cast<int>(text.size())));
+        LimitLength(*edit, std::max(TypedLength(which), static_cast<int>(text.size())));
         edit->setText(text);
     }
     UpdateDependentTexts();
@@ -52,7 +52,7 @@ bool DevicePage::ValidateOnLeave() {
 QLineEdit* DevicePage::NewDeviceField(Substitute which, const char* name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    edit->setMaxLength(TypedLength(which));
+    LimitLength(*edit, TypedLength(which));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(kWordDeviceLength + 1, 'W')));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     fields_.push_back({which, edit});

@@ -75,6 +75,10 @@ private slots:
         CDevConvTool tool(app.context, nullptr);
         QTest::keyClicks(&Find(tool, "relay"), "DM99999999");
         QCOMPARE(Find<QLineEdit>(tool, "relay").text(), "DM999999");
+        // A paste is not cut to another address: HR0010.01 would be HR0010.0.
+        Find<QLineEdit>(tool, "relay").selectAll();
+        Find<QLineEdit>(tool, "relay").insert("HR0010.01");
+        QCOMPARE(Find<QLineEdit>(tool, "relay").text(), "DM999999");
         Find<QPushButton>(tool, "convert").click();
         QCOMPARE(user.TakeMessages(), {app.context.Text(TextId::LookupFailed)});
         QCOMPARE(user.last_caption, app.context.Text(TextId::ErrorCaption));

@@ -214,6 +214,28 @@ private slots:
         QCOMPARE(dialog.in_force.error_substitute.number, 30000);
     }
 
+    // A field takes five or six characters; a longer paste is not cut into another device: M50001 is not M5000.
+    void APasteThatDoesNotFitIsRefusedWhole() {
+        Dialog dialog("C200H", kSubstituteTab);
+        const struct {
+            const char* field;
+            const char* pasted;
+            const char* shown;
+        } cases[] = {
+            {"flags", "M50001", "M5001"},
+            {"flags", "M6000", "M6000"},
+            {"temporary_words", "D123456", "D7512"},
+            {"temporary_words", "D12000", "D12000"},
+        };
+        for (const auto& [field, pasted, shown] : cases) {
+            auto& edit = Find<QLineEdit>(dialog.window, field);
+            edit.setFocus();
+            edit.selectAll();
+            edit.insert(pasted);  // as the clipboard's text is pasted
+            QCOMPARE(edit.text(), shown);
+        }
+    }
+
     void WhatDoesNotApplyIsDisabled() {
         Dialog dialog("C200H", kSubstituteTab, 0, "JA1");
         QVERIFY(!Find(dialog.window, "pstop").isEnabled());
