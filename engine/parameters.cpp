@@ -88,8 +88,15 @@ struct ImageReader {
     }
 };
 
-bool AreUnitNumbers(const auto& rows) {
-    return std::ranges::all_of(rows, [](const auto& row) { return std::ranges::max(row) < IoTable::kSpecialUnits; });
+bool AllOf(const auto& rows, auto rule) {
+    return std::ranges::all_of(rows, [rule](const auto& row) { return std::ranges::all_of(row, rule); });
+}
+
+bool IsUnitNumber(uint8_t number) { return number < IoTable::kSpecialUnits; }
+
+// A unit's first point begins a channel.
+bool IsHeadAddress(int16_t address) {
+    return address == IoTable::kNoAddress || (address >= 0 && address % kBitsPerWord == 0);
 }
 
 }  // namespace
@@ -112,7 +119,9 @@ std::optional<ConversionParameters> ConversionParameters::FromImage(std::string_
     Transfer(reader, p);
     const bool valid = reader.valid && p.error_mode <= ErrorMode::Blank && p.io.fixed_address <= 1 &&
                        p.mc_contact_count >= 0 && p.mc_contact_count <= kMaxMcContacts &&
-                       AreUnitNumbers(p.io.unit_numbers) && AreUnitNumbers(p.io.slave_unit_numbers);
+                       AllOf(p.io.unit_codes, IsUnitCode) && AllOf(p.io.slave_unit_codes, IsUnitCode) &&
+                       AllOf(p.io.head_addresses, IsHeadAddress) && AllOf(p.io.unit_numbers, IsUnitNumber) &&
+                       AllOf(p.io.slave_unit_numbers, IsUnitNumber);
     return valid ? std::optional(p) : std::nullopt;
 }
 

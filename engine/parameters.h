@@ -36,6 +36,27 @@ enum class UnitSize : uint8_t { None, Points16, Points32, Points64, Points96, Po
 
 inline constexpr uint8_t kInterruptUnit = UnitCode(UnitClass::Interrupt, UnitSize::Points16);
 
+// Whether a reader or a page could have written it: 0x34 is a 96-point mixed unit, 0x54 nothing.
+[[nodiscard]] constexpr bool IsUnitCode(uint8_t unit_code) {
+    const auto size = static_cast<int>(SizeOf(unit_code));
+    const auto sizes = [size](int first, int last) { return size >= first && size <= last; };
+    switch (ClassOf(unit_code)) {
+    case UnitClass::Empty: return sizes(0, 6);
+    case UnitClass::Input:
+    case UnitClass::Output:
+    case UnitClass::Mixed:
+    case UnitClass::SpecialInput: return sizes(1, 6);
+    case UnitClass::SpecialOutput:
+    case UnitClass::SpecialMixed:
+    case UnitClass::SlaveInput:
+    case UnitClass::SlaveOutput: return sizes(1, 3);
+    case UnitClass::Interrupt: return size == 1;
+    case UnitClass::RemoteMaster: return sizes(1, 4);
+    case UnitClass::SlaveMixed: return sizes(2, 3);
+    default: return false;
+    }
+}
+
 inline constexpr int kSlotsPerRack = 10;
 inline constexpr int kC1000HSlotsPerRack = 8;
 inline constexpr int kC1000HMaxSlaveRacks = 4;  // of one master

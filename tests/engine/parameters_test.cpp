@@ -74,6 +74,8 @@ TEST(Parameters, AnImageThatNothingCouldHaveWrittenIsRefused) {
         {1259, '\x80'}, {1286, '\xFF'}, {1280, '\x80'}, {1279, '\x2D'},               // numbers, and 301 MC contacts
         {1260, 3},      {596, 2},                                                     // modes
         {304, 10},      {725, 10},                                                    // unit numbers
+        {16, '\x54'},   {111, '\x07'},  {597, '\xC1'},  {724, '\xB1'},                // unit codes
+        {112, 8},       {303, '\x80'},                                                // head addresses
     };
     for (const auto& [offset, byte] : damages) {
         std::string image = sound;
