@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/buffer.h"
+#include "engine/parameters.h"
 #include "workflow/project/tarn_project.h"
 
 namespace zelvor {
@@ -18,6 +19,8 @@ struct ConvertedProgram {
     CTarnProj tables;
     std::string global_comment_csv;
     std::string local_comment_csv;
+    // What the parameter dialog changes later is for the next conversion.
+    IoTable io;
 };
 
 }  // namespace zelvor

@@ -85,6 +85,7 @@ Overflow Workflow::ConvertProgram() {
     CGlobalData& global = context_.global;
     global.ClearUsage();
     state_.status_is_series3 = global.IsCsCj();
+    program_.io = global.Params.io;
 
     ConversionTotals totals = ConvertLines(context_, *source_, program_, progress);
     ExportGlobalComments(context_, *source_, program_, totals.warnings);

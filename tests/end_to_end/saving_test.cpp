@@ -235,6 +235,21 @@ TEST_F(Saving, TakesTheTemplatesOfTheCpuClassAndSeries) {
     }
 }
 
+// A unit changed in the parameter dialog after the conversion is for the next one: the program still addresses the
+// units that it was converted with, so the project must describe those.
+TEST_F(Saving, TheProjectHasTheUnitsThatTheProgramWasConvertedWith) {
+    ASSERT_TRUE(Save(true, false));
+    const std::string converted_with = output.Read("project/Resource/param.zhm");
+    uint8_t& unit = global.Params.io.unit_codes[0][0];
+    unit = unit == 0x11 ? 0x21 : 0x11;
+    ASSERT_TRUE(Save(true, false));
+    EXPECT_EQ(output.Read("project/Resource/param.zhm"), converted_with);
+    user.answers = {false};
+    workflow.OnConvert();
+    ASSERT_TRUE(Save(true, false));
+    EXPECT_NE(output.Read("project/Resource/param.zhm"), converted_with);
+}
+
 TEST_F(Saving, AProjectFolderThatCannotBeMadeIsNamed) {
     output.Write("project", "a file");
     EXPECT_FALSE(Save(true, false));

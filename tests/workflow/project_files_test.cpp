@@ -101,8 +101,9 @@ TEST(ParamFile, InterruptUnitsBringTheRemoteBlocks) {
     expected +=
         "  A4 00 01 04 03 00 9C 00  00 00 00*16 08 00 00*32  01 00 00*16 08 00 00*32  02 00 00*16 08 00 00*32"
         "  0C 00 03 04 00*8  24 00 05 04 80 00*29 88 00  24 00 06 04 00*32  01 02 03  06 00 00 FE 00 00  FF FF";
-    EXPECT_EQ(WriteParamFile(kParamSample, global), FromHex(expected));
-    EXPECT_THAT(WriteParamFile("too short", global), EndsWith(FromHex("06 04 00*32 06 00 00 FE 00 00 FF FF")));
+    EXPECT_EQ(WriteParamFile(kParamSample, global, global.Params.io), FromHex(expected));
+    EXPECT_THAT(WriteParamFile("too short", global, global.Params.io),
+                EndsWith(FromHex("06 04 00*32 06 00 00 FE 00 00 FF FF")));
 }
 
 TEST(ParamFile, SlotsAndBasesFollowSourceAndTarget) {
@@ -117,7 +118,8 @@ TEST(ParamFile, SlotsAndBasesFollowSourceAndTarget) {
         {"CS1H", "JB5VR", 65, 8, "07 00 00*16 0A 00 00*32"},
     };
     for (const auto& [source, target, entries, bases, last_base] : cases) {
-        const std::string file = WriteParamFile(kParamSample, Setting(source, target));
+        const CGlobalData global = Setting(source, target);
+        const std::string file = WriteParamFile(kParamSample, global, global.Params.io);
         EXPECT_EQ(file.size(), 64 + 10 + 22 * entries + 8 + 52 * bases + 87 + 2) << source;
         EXPECT_THAT(file, EndsWith(FromHex(last_base + " DD*84 01 02 03 FF FF"))) << source;
     }
@@ -143,7 +145,9 @@ TEST(ParamFile, EachSlotHasItsTypePointsAndAddress) {
         global.Params.io.head_addresses[1][2] = 0x120;
         global.Params.io.fixed_address = packed;
         const std::string expected = FromHex(entry);
-        EXPECT_EQ(WriteParamFile(kParamSample, global).substr(64 + 10 + 22 * (1 + expected[0]), 6), expected) << entry;
+        EXPECT_EQ(WriteParamFile(kParamSample, global, global.Params.io).substr(64 + 10 + 22 * (1 + expected[0]), 6),
+                  expected)
+            << entry;
     }
 }
 

@@ -136,13 +136,13 @@ std::string BuildRemoteBlocks(std::string_view interrupt_slots) {
 
 }  // namespace
 
-std::string WriteParamFile(std::string_view sample, const CGlobalData& global) {
+std::string WriteParamFile(std::string_view sample, const CGlobalData& global, const IoTable& io) {
     const Layout layout = LayoutOf(global);
-    const auto interrupt_slots = MarkInterruptSlots(global.Params.io, layout);
+    const auto interrupt_slots = MarkInterruptSlots(io, layout);
     const std::string remote_blocks = interrupt_slots ? BuildRemoteBlocks(*interrupt_slots) : "";
 
     Fields file = InitFileHeader(global.TargetCpu(), {}, interrupt_slots ? "\0"sv : ""sv);
-    WriteBlock(file, Block::IoAssignment, BuildIoAssignBlock(global.Params.io, layout));
+    WriteBlock(file, Block::IoAssignment, BuildIoAssignBlock(io, layout));
     WriteBlock(file, Block::Bases, BuildBaseBlock(layout));
     // The template begins with a header and with remote blocks of its own.
     file.Bytes(remote_blocks).Bytes(sample.substr(std::min(sample.size(), FileHeader::kSize + remote_blocks.size())));

@@ -23,6 +23,7 @@ namespace zelvor {
 [[nodiscard]] std::string WriteProjectFile(std::string_view sample, const TargetModelInfo& cpu, std::string_view title);
 [[nodiscard]] std::string WriteSystemFile(std::string_view sample, const TargetModelInfo& cpu, const SaveTarget& target,
                                           std::optional<platform::LocalTime> now);
-[[nodiscard]] std::string WriteParamFile(std::string_view sample, const CGlobalData& global);
+// The I/O table of param.zhm is `io`, that with which the program was converted.
+[[nodiscard]] std::string WriteParamFile(std::string_view sample, const CGlobalData& global, const IoTable& io);
 
 }  // namespace zelvor

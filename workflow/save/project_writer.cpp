@@ -80,7 +80,7 @@ bool WriteProjectFolder(const Context& context, const SaveTarget& target, const 
         {"ProjectDB.mdb", "SampleProjectDB.mdb",
          [&](auto sample) { return std::string(sample); }},
         {R"(Resource\param.zhm)", JoinPath(global.IsCsCj() ? samples + "CJCS" : samples, "param.zhm"),
-         [&](auto sample) { return WriteParamFile(sample, global); }},
+         [&](auto sample) { return WriteParamFile(sample, global, program.io); }},
         {R"(Resource\Others\COMMENT.zhn)", "",
          [&](auto) { return WriteCommentFile(cpu, tables.Comments(CommentSet::Global)); }},
         {R"(Resource\Others\MAIN.zhn)", "",
