@@ -12,12 +12,17 @@ using enum TargetAreaCode;
 
 constexpr int kMaxAddressLength = 8;
 
-// A channel of bit devices is written as four digits from its first bit: K4X0010. A bit is one device, also that of a
-// work channel: W10.01 is M161.
+// A channel of bit devices is sixteen of them. A bit is one device, also that of a work channel: W10.01 is M161.
+bool IsGroup(TargetAreaCode code, bool is_bit) { return !is_bit && (code <= L || code == B || code == WorkChannel); }
+
+int LastNumber(TargetAddress target, bool is_bit) {
+    return target.number + (IsGroup(target.code, is_bit) ? kBitsPerWord - 1 : 0);
+}
+
+// A group is written as four digits from its first bit: K4X0010.
 QString DeviceText(TargetAreaCode code, int number, bool is_bit) {
-    const bool is_group = !is_bit && (code <= L || code == B || code == WorkChannel);
     const char* format = code <= Y ? "%s%s%04X" : code == B ? "%s%s%03X" : "%s%s%d";
-    return ToQString(fmt::sprintf(format, is_group ? "K4" : "", Describe(DeviceOf(code)).name, number));
+    return ToQString(fmt::sprintf(format, IsGroup(code, is_bit) ? "K4" : "", Describe(DeviceOf(code)).name, number));
 }
 
 }  // namespace
@@ -51,11 +56,15 @@ void CDevConvTool::OnConvert() {
     const std::string address = ToCp932(relay_->text());
     const bool is_bit = relay_->text().contains('.');
     const auto target = Translate(address, is_bit);
-    const Texts& texts = context_.texts;
-    if (!target) return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});
     // A condition flag is one relay in either form: CF004 is L100, not K4L100; and CF004.0 is M5001 alone.
     const bool is_flag = context_.global.IsCsCj() && ParseAddress(address, Series::CsCj).Is(Area::ConditionFlag);
-    const auto text = [&](TargetAreaCode code) { return DeviceText(code, target->number, is_bit || is_flag); };
+    const bool is_one = is_bit || is_flag;
+    const Texts& texts = context_.texts;
+    // The conversion refuses a device that the target lacks, and so does the tool: D20000, or W512.00 as M8192.
+    if (!target || !context_.global.CheckDeviceLimit(DeviceOf(target->code), LastNumber(*target, is_one))) {
+        return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});
+    }
+    const auto text = [&](TargetAreaCode code) { return DeviceText(code, target->number, is_one); };
     if (target->code > M || is_flag) return results_.front()->setText(text(target->code));
     // An I/O or work channel is offered as all three that it can be.
     for (const TargetAreaCode code : {X, Y, M}) results_.at(static_cast<std::size_t>(code))->setText(text(code));

@@ -65,9 +65,7 @@ Translated AddressTranslator::ConvertBitC(std::string_view text) const {
     Operand operand = ParseAddress(text, Series::C);
     if (operand.Is(Area::Unknown) && !text.starts_with('L')) operand = ParseAddress(text, Series::CsCj);  // H and W
     if (!operand.bit || !operand.IsChannelArea() || operand.Is(Area::Auxiliary)) return std::nullopt;
-    // W512.00 would be M8192, which no target has.
     if (const auto target = LocateDevice(operand, channels_)) {
-        if (!global_.CheckDeviceLimit(target->device, target->number)) return std::nullopt;
         return Translate(target, operand.Is(Area::Work) ? Code::WorkChannel : Code::M);
     }
     return Translate(ResolveSpecialRelay(operand, global_.Params), Code::FlagRelay);

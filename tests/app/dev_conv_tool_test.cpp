@@ -36,7 +36,8 @@ private slots:
             {"C200H", "LR1.15", "B01F"},
             {"C200H", "DM100", "D100"},
             {"C200H", "255.04", "M5001"},
-            {"CJ2M", "D20000", "D20000"},
+            {"CJ2M", "D12287", "D12287"},
+            {"C200H", "W511.15", "M8191"},
             {"CJ2M", "T12", "T12"},
             {"", "HR2", "K4L32"},
             // A bare area is its first word, and a condition flag is one relay in either form.
@@ -65,6 +66,29 @@ private slots:
             QCOMPARE(relay.text(), QString(address).toUpper());
 
             QTest::keyClick(&relay, Qt::Key_Backspace);
+            QCOMPARE(Results(tool), "");
+        }
+    }
+
+    // The conversion refuses these, since the target has no such device.
+    void RefusesADeviceThatTheTargetLacks() {
+        const struct {
+            const char* model;
+            const char* target;
+            const char* address;
+        } cases[] = {
+            {"CJ2M", "JB3(R)", "D12288"}, {"CJ2M", "JB3(R)", "D20000"}, {"CJ2M", "JB3(R)", "T2048"},
+            {"CJ2M", "JA1", "D11136"},    {"CJ2M", "JA1S", "E0"},       {"C200H", "JB3(R)", "W512.00"},
+        };
+        for (const auto& [model, target, address] : cases) {
+            TestApp app;
+            User user;
+            app.global.SetSourceModel(model);
+            QVERIFY(app.global.SetTargetCpu(target));
+            CDevConvTool tool(app.context, nullptr);
+            QTest::keyClicks(&Find(tool, "relay"), address);
+            Find<QPushButton>(tool, "convert").click();
+            QCOMPARE(user.TakeMessages(), {app.context.Text(TextId::LookupFailed)});
             QCOMPARE(Results(tool), "");
         }
     }
