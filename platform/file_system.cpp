@@ -150,9 +150,10 @@ FileError FileBatch::Commit() {
     for (const Pending& file : std::exchange(pending_, {})) {
         if (error == FileError::None) {
             last_path_ = file.path;
-            error = RenameHostFile(file.temporary, file.host_path);
+            error = PutHostFileInPlace(file.temporary, file.host_path);
+        } else {
+            unlink(file.temporary.c_str());
         }
-        if (error != FileError::None) unlink(file.temporary.c_str());
     }
     return error;
 }

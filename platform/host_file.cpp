@@ -108,10 +108,8 @@ FileContent ReadHostFile(const fs::path& path, std::size_t max_bytes) {
 FileError WriteHostFile(const fs::path& path, std::string_view bytes) {
     const NextPiece whole = [&bytes] { return std::exchange(bytes, {}); };
     fs::path temporary;
-    if (const FileError error = WriteHostFileBeside(path, whole, temporary); error != FileError::None) return error;
-    const FileError error = RenameHostFile(temporary, path);
-    if (error != FileError::None) unlink(temporary.c_str());
-    return error;
+    const FileError error = WriteHostFileBeside(path, whole, temporary);
+    return error == FileError::None ? PutHostFileInPlace(temporary, path) : error;
 }
 
 FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece, fs::path& temporary) {
@@ -135,8 +133,11 @@ FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece,
     return error;
 }
 
-FileError RenameHostFile(const fs::path& from, const fs::path& to) {
-    return rename(from.c_str(), to.c_str()) == 0 ? FileError::None : LastError();
+FileError PutHostFileInPlace(const fs::path& temporary, const fs::path& path) {
+    if (rename(temporary.c_str(), path.c_str()) == 0) return FileError::None;
+    const FileError error = LastError();
+    unlink(temporary.c_str());
+    return error;
 }
 
 FileError CreateHostFolderBeside(const fs::path& path, fs::path& folder) {

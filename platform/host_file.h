@@ -29,10 +29,11 @@ FileError WriteHostFile(const std::filesystem::path& path, std::string_view byte
 using NextPiece = std::function<std::string_view()>;
 
 // The first half of WriteHostFile: writes the file beside `path`, under a name of its own that `temporary` receives.
-// After an error nothing is left. RenameHostFile then puts it in place.
+// After an error nothing is left.
 FileError WriteHostFileBeside(const std::filesystem::path& path, const NextPiece& next_piece,
                               std::filesystem::path& temporary);
-FileError RenameHostFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// The second half: puts `temporary` in the place of `path`. After an error `temporary` is removed.
+FileError PutHostFileInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path);
 
 // Creates an empty folder beside `path`, under a name of its own that `folder` receives.
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
