@@ -38,9 +38,9 @@ FileError PutHostFileInPlace(const std::filesystem::path& temporary, const std::
 // Creates an empty folder beside `path`, under a name of its own that `folder` receives.
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
 
-// Puts the folder `staged` in the place of `path`, with the permissions of the folder that stood there, and deletes
-// that one (RemoveHostFolder). Where the file system allows, the two change places in one step. After an error both
-// are as they were. A symbolic link in the place of `path` is replaced, not followed.
+// Puts the folder `staged` in the place of the folder `path`, with that one's permissions, and deletes that one
+// (RemoveHostFolder). Where the file system allows, the two change places in one step. After an error both are as they
+// were. `path` is where a link leads, never the link: the link stays and leads to the new folder.
 FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path);
 
 // Deletes the folder and all it holds: links, but not what they lead to. What is discarded is the user's own, so a
