@@ -1,7 +1,7 @@
 #include "workflow/save/project_writer.h"
 
-#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "platform/path.h"
 #include "workflow/folders/project_folder.h"
