@@ -238,7 +238,7 @@ Overflow ReportTotals(Context& context, const ConversionTotals& totals) {
     status.Add(context.texts.Format(TextId::WarningTotal, totals.warnings));
     status.Add(context.texts.Format(TextId::StepTotal, totals.steps));
     if (!totals.code_is_complete) {
-        status.Add(context.texts.Format(TextId::CodeAreaFull, ConvertedProgram::kProgramAreaBytes));
+        status.Add(OverflowMessage(Overflow::CodeArea, context.texts));
         return Overflow::CodeArea;
     }
     if (totals.steps <= context.global.TargetCpu().capacity) return Overflow::None;
