@@ -180,8 +180,13 @@ MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
 MaybeOperand OperandResolver::Block(const Operand& operand, int index, int words) const {
     const MaybeOperand first = Word(operand, index);
     if (!first || first->index != TargetOperand::kNone || words <= 1) return first;
+    return Spanning(first, operand.IsChannelArea() ? words * kBitsPerWord : words);
+}
+
+MaybeOperand OperandResolver::Spanning(const MaybeOperand& first, int extent) const {
+    if (!first) return first;
     TargetOperand whole = *first;
-    whole.extent = operand.IsChannelArea() ? words * kBitsPerWord : words;
+    whole.extent = extent;
     return WithinLimit(whole) ? first : std::nullopt;
 }
 

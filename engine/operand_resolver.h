@@ -41,6 +41,8 @@ public:
     [[nodiscard]] static MaybeOperand RealConstant(const Operand& operand);
     // The target, if the chosen model has each of the devices from its number to the end of its extent.
     [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
+    // `first` as it is, if the chosen model has each of the `extent` devices that begin at it.
+    [[nodiscard]] MaybeOperand Spanning(const MaybeOperand& first, int extent) const;
 
 private:
     [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;

@@ -12,7 +12,7 @@ constexpr Result kRstaError = 329;
 constexpr int kOffsetRegister = 3;  // belongs to no operand
 constexpr TargetOperand kOffset = Z(kOffsetRegister);
 
-// A count or offset that a constant gives, read as `load` reads it: BCD for BIN.
+// A count or offset that a constant gives, read as `load` reads it: BCD for BIN, binary for the others.
 std::optional<int> KnownValue(const Writer& w, const TargetInstruction& load, int position) {
     const Operand& operand = w.source()[position];
     if (&load == &op::BIN) {
@@ -29,10 +29,7 @@ MaybeOperand WordOrEmBlock(const Writer& w, int position, int words) {
     if (!w.source()[position].Is(Area::Hexadecimal)) return w.block(position, words);
     const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
     if (!address) return std::nullopt;
-    const TargetOperand first{.device = Device::R, .number = *address, .extent = 1};
-    TargetOperand whole = first;
-    whole.extent = std::max(words, 1);
-    return w.resolver().WithinLimit(whole) ? MaybeOperand(first) : std::nullopt;
+    return w.resolver().Spanning(TargetOperand{.device = Device::R, .number = *address, .extent = 1}, words);
 }
 
 // The count is BCD. A constant one must leave both blocks inside the target:  XFER #0100 DM12280 DM0  is refused.
@@ -50,8 +47,7 @@ Result ConvertXFR2(Writer& w) { return Transfer(w, WordOrEmBlock); }
 
 // XFER(070) &10 D0 D100  ->  BMOV D0 D100 K10. A count that is known must leave both blocks inside the target.
 Result ConvertBlockMove(Writer& w) {
-    const Operand& count = w.source()[1];
-    const int words = count.IsConstant() && count.fits_word ? static_cast<uint16_t>(*count.number) : 1;
+    const int words = KnownValue(w, op::BMOV, 1).value_or(1);
     w.loadPointers({1, 2, 3});
     w.instruction(op::BMOV, {w.block(2, words), w.block(3, words), w.word(1)});
     return w.finish();
@@ -156,8 +152,7 @@ MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int ba
     const auto known = KnownValue(w, load, offset);
     if (!word || !known || operand.IsIndirect() || operand.IsConstant()) return word;
     const int size = operand.IsWordArea() ? 1 : kBitsPerWord;
-    const TargetOperand reached{.device = word->device, .number = word->number + *known * size, .extent = size};
-    return w.resolver().WithinLimit(reached) ? word : std::nullopt;
+    return w.resolver().Spanning(word, (*known + 1) * size);
 }
 
 const TargetInstruction& IndexedMove(const Operand& base) { return base.IsWordArea() ? op::MOV : op::MOV_LONG; }
@@ -188,12 +183,8 @@ Result ConvertRSTA(Writer& w) {
     MaybeOperand first_bit = w.resolver().BitOfWord(word, *bit);
     if (first_bit) first_bit->padded = true;
     // The last bit of a known count must be the target's too:  RSTA W511 #F &2  would reset M8192.
-    const Operand& count = w.source()[3];
-    if (first_bit && !word.IsMemory() && count.IsConstant() && count.fits_word) {
-        TargetOperand bits = *first_bit;
-        bits.extent = static_cast<uint16_t>(*count.number);
-        if (!w.resolver().WithinLimit(bits)) first_bit.reset();
-    }
+    const auto count = KnownValue(w, op::BKRST, 3);
+    if (!word.IsMemory() && count) first_bit = w.resolver().Spanning(first_bit, *count);
     w.loadPointers({3});
     w.instruction(op::BKRST, {first_bit, w.word(3)});
     return w.finish();
