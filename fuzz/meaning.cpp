@@ -60,6 +60,14 @@ RungCount CountRungs(std::string_view source) {
     return counts[program_depth.has_value()];
 }
 
+// There are no more placeholders than `errors` lines explain.
+bool FewEnoughPlaceholders(const test::Listing& code, const test::Listing& rows, int errors,
+                           std::string_view error_substitute) {
+    const int most = errors * kMaxPlaceholdersPerError;
+    return test::CountPlaceholders(code, error_substitute) <= most &&
+           test::CountPlaceholders(rows, error_substitute) <= most;
+}
+
 // Every other character becomes a question mark.
 std::string AsciiOfUtf16(std::string_view bytes) {
     constexpr uint32_t kLastAscii = 0x7F;
@@ -77,9 +85,7 @@ bool PlaceholdersHaveTheirErrors(const Trial& trial, std::string_view error_subs
     const auto code = test::DecodeCode(program.code.Bytes());
     const auto rows = test::ParseRows(program.ladder_csv);
     if (!code || !rows) return true;  // That breaks rules of its own.
-    const int most = CountErrorLines(trial) * kMaxPlaceholdersPerError;
-    return test::CountPlaceholders(code->instructions, error_substitute) <= most &&
-           test::CountPlaceholders(rows->instructions, error_substitute) <= most;
+    return FewEnoughPlaceholders(code->instructions, rows->instructions, CountErrorLines(trial), error_substitute);
 }
 
 void CheckConversion(const Trial& trial, std::string_view error_substitute) {
@@ -98,7 +104,8 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     const std::string both = fmt::format("code: {}\nrows: {}", in_code, in_rows);
     const int errors = CountErrorLines(trial);
     Require(ListsTotal(trial, TextId::ErrorTotal, errors), "the error total counts the listed errors", both);
-    Require(PlaceholdersHaveTheirErrors(trial, error_substitute), "no placeholder lacks its error", both);
+    Require(FewEnoughPlaceholders(code->instructions, rows->instructions, errors, error_substitute),
+            "no placeholder lacks its error", both);
     if (!trial.workflow.State().can_save_project) return;  // the code may have been cut short
 
     const int steps = test::CountSteps(code->instructions) + static_cast<int>(code->texts.size());
