@@ -356,6 +356,16 @@ TEST_F(Browsing, RefusesRungsThatNoSectionHolds) {
               texts.Format(TextId::DamageRungOutsideSection, LineAt(text, text.find(" SL:="))));
 }
 
+// A program of its own holds its sections: those that stand beside it are not taken for its own.
+TEST_F(Browsing, RefusesSectionsBesideTheProgram) {
+    const std::string program = " Name:=\"Main\";\r\n END;\r\n";
+    const std::string empty = Cxt{.programs = {" Name:=\"Main\";\r\n"}}.Text();
+    const std::string text = Replaced(empty, program, program + Program({{{Rung("LD 0.00|OUT 1.00")}}}, ""));
+    EXPECT_FALSE(Browse(text));
+    EXPECT_EQ(user.reading_status.back(),
+              texts.Format(TextId::DamageSectionsOutsideProgram, LineAt(text, text.find(" Sections:="))));
+}
+
 // A cut file ends inside a block, or inside a here-text.
 TEST_F(Browsing, SaysWhereACutFileEnds) {
     const std::string in_block = file.substr(0, file.find(" RC:=1;") + std::string_view(" RC:=1;\r\n").size());

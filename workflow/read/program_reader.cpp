@@ -36,8 +36,10 @@ public:
         source_.program.reserve(std::min(file_.Lines().size(), kMaxProgramLines));
         const auto program = file_.FirstProgram();
         if (program && !AddCommentOf(*program)) return false;
-        // Without their key, the sections would stand in the program itself.
+        // Without their key, the sections would stand in the program itself. A program of its own holds its sections.
         const auto sections = file_.FindProgramKey("Sections:=");
+        if (sections && program && !program->Holds(*sections))
+            return Fail(TextId::DamageSectionsOutsideProgram, *sections);
         if (sections && !ReadSections(file_.BlockOf(*sections, file_.FirstProgramLimit()))) return false;
         if (!sections && program && !ReadSections(*program)) return false;
         if (!HasNoStrayRungs(file_.ProgramBlock())) return false;
