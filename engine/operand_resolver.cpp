@@ -124,7 +124,7 @@ MaybeOperand OperandResolver::DirectBit(const Operand& operand, Device direct) c
 MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count) const {
     if (operand.IsIndirect()) return WithinLimit(Indirect(operand, index));
     MaybeOperand target = Locate(operand);
-    if (!target) return std::nullopt;
+    if (!target || !IsRun(operand, count)) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
     target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
     return WithinLimit(target);
@@ -147,8 +147,13 @@ MaybeOperand OperandResolver::DoubleWord(const Operand& operand, int index) cons
 }
 
 MaybeOperand OperandResolver::QuadWord(const Operand& operand, int index) const {
-    if (!operand.IsWhole() || operand.IsConstant() || operand.IsChannelArea()) return DoubleWord(operand, index);
-    return Words(operand, index, 4);
+    if (operand.IsChannelArea()) return std::nullopt;
+    return QuotientAndRemainder(operand, index);
+}
+
+MaybeOperand OperandResolver::QuotientAndRemainder(const Operand& operand, int index) const {
+    if (!operand.IsWhole() || operand.IsConstant()) return std::nullopt;
+    return operand.IsChannelArea() ? DoubleWord(operand, index) : Words(operand, index, 4);
 }
 
 MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) const {
@@ -180,7 +185,8 @@ MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
 MaybeOperand OperandResolver::Block(const Operand& operand, int index, int words) const {
     const MaybeOperand first = Word(operand, index);
     if (!first || first->index != TargetOperand::kNone || words <= 1) return first;
-    return Spanning(first, operand.IsChannelArea() ? words * kBitsPerWord : words);
+    const MaybeOperand whole = Spanning(first, operand.IsChannelArea() ? words * kBitsPerWord : words);
+    return whole && IsRun(operand, words) ? whole : std::nullopt;
 }
 
 MaybeOperand OperandResolver::Spanning(const MaybeOperand& first, int extent) const {
@@ -188,6 +194,22 @@ MaybeOperand OperandResolver::Spanning(const MaybeOperand& first, int extent) co
     TargetOperand whole = *first;
     whole.extent = extent;
     return WithinLimit(whole) ? first : std::nullopt;
+}
+
+bool OperandResolver::Reaches(const Operand& operand, int offset) const {
+    // L is a word area of CS/CJ only where it is indexed, and there, as everywhere, its words follow those of B.
+    if (operand.IsIndirect() || operand.IsConstant() || operand.Is(Area::Link) || offset == 0) return true;
+    const MaybeOperand first = Locate(operand);
+    const MaybeOperand word = Locate(OffsetSourceAddress(operand, offset));
+    const int size = operand.IsChannelArea() ? kBitsPerWord : 1;
+    return first && word && word->device == first->device && word->number == first->number + offset * size;
+}
+
+bool OperandResolver::IsRun(const Operand& operand, int words) const {
+    for (int offset = 1; offset < words; ++offset) {
+        if (!Reaches(operand, offset)) return false;
+    }
+    return true;
 }
 
 MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int count) const {

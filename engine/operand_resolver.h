@@ -28,8 +28,10 @@ public:
     [[nodiscard]] MaybeOperand DirectBit(const Operand& operand, Device direct) const;
     [[nodiscard]] MaybeOperand Word(const Operand& operand, int index) const;
     [[nodiscard]] MaybeOperand DoubleWord(const Operand& operand, int index) const;
-    // The four words of a 32-bit product, or of a quotient and its remainder. Bit devices keep only two of them.
+    // The four words of a 32-bit product. Bit devices cannot take them: K8 holds two.
     [[nodiscard]] MaybeOperand QuadWord(const Operand& operand, int index) const;
+    // A 32-bit quotient and its remainder. Bit devices keep only the quotient, as the division's warning says.
+    [[nodiscard]] MaybeOperand QuotientAndRemainder(const Operand& operand, int index) const;
     // A word to whose address register `index` is added.
     [[nodiscard]] MaybeOperand IndexedWord(const Operand& operand, int index) const;
     // The first word of a block of `words` words, which must end inside the target's range too.
@@ -43,6 +45,11 @@ public:
     [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
     // `first` as it is, if the chosen model has each of the `extent` devices that begin at it.
     [[nodiscard]] MaybeOperand Spanning(const MaybeOperand& first, int extent) const;
+    // Whether the word `offset` words behind a direct operand becomes the device that lies as far behind the operand's
+    // own, so that an index register or a count reaches it. Channel 0 an input and 1 an output: 1 is Y10, not X10.
+    [[nodiscard]] bool Reaches(const Operand& operand, int offset) const;
+    // Whether the `words` words from a direct operand on become one run of target devices.
+    [[nodiscard]] bool IsRun(const Operand& operand, int words) const;
 
 private:
     [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;

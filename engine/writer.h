@@ -99,6 +99,9 @@ public:
     [[nodiscard]] MaybeOperand quadWord(int position) const {
         return resolver_.QuadWord(source()[position], position - 1);
     }
+    [[nodiscard]] MaybeOperand quotientAndRemainder(int position) const {
+        return resolver_.QuotientAndRemainder(source()[position], position - 1);
+    }
     // A real takes two words, as a double word does.
     [[nodiscard]] MaybeOperand real(int position) const {
         return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position])

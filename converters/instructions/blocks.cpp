@@ -1,6 +1,8 @@
 // Instructions on a block of words. A count or offset that is known only at run time is computed in index registers.
 //
 //     XFER(70) DM0 DM10 DM20  ->  BIN D0 Z3 / BMOV D10 D20 Z3
+#include <algorithm>
+
 #include "converters/instructions/frame.h"
 #include "converters/instructions/idioms.h"
 #include "converters/instructions/table_builder.h"
@@ -148,9 +150,11 @@ MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int ba
     if (!operand.IsWordArea()) w.instruction(op::SFL, {kOffset, K(4)});  // words to bits
     if (!TakesBase(w, base)) return std::nullopt;
     const MaybeOperand word = w.resolver().IndexedWord(operand, kOffsetRegister);
-    // A constant offset names the word itself, which must be the target's too:  DIST DM0 DM12280 #0010  is refused.
+    // A constant offset names the word itself, which must be the target's too, and the one that the register reaches:
+    // DIST DM0 DM12280 #0010  is refused, and so is  DIST #1 0 #1  where channel 0 is an input and 1 an output.
     const auto known = KnownValue(w, load, offset);
     if (!word || !known || operand.IsIndirect() || operand.IsConstant()) return word;
+    if (!w.resolver().Reaches(operand, *known)) return std::nullopt;
     const int size = operand.IsWordArea() ? 1 : kBitsPerWord;
     return w.resolver().Spanning(word, (*known + 1) * size);
 }
@@ -182,9 +186,13 @@ Result ConvertRSTA(Writer& w) {
     if (!bit || word.Is(Area::Timer, Area::Counter) || word.IsIndirect()) return w.refuse(kRstaError);
     MaybeOperand first_bit = w.resolver().BitOfWord(word, *bit);
     if (first_bit) first_bit->padded = true;
-    // The last bit of a known count must be the target's too:  RSTA W511 #F &2  would reset M8192.
+    // The last bit of a known count must be the target's too:  RSTA W511 #F &2  would reset M8192. And the channels
+    // that the bits cross must follow each other there.
     const auto count = KnownValue(w, op::BKRST, 3);
-    if (!word.IsMemory() && count) first_bit = w.resolver().Spanning(first_bit, *count);
+    if (!word.IsMemory() && count) {
+        const int words = (*bit + std::max(*count, 1) - 1) / kBitsPerWord + 1;
+        first_bit = w.resolver().IsRun(word, words) ? w.resolver().Spanning(first_bit, *count) : std::nullopt;
+    }
     w.loadPointers({3});
     w.instruction(op::BKRST, {first_bit, w.word(3)});
     return w.finish();

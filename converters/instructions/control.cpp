@@ -175,9 +175,12 @@ Result ConvertIORF(Writer& w) {
     if (*last < *first) return w.refuse(kOperandError);
     const Channel channel = w.channels()[*first];
     if (channel.kind > ChannelKind::SpecialOutput) return w.refuse(kIorfError);
-    const int points = (*last - *first + 1) * kBitsPerWord;
+    const int channels = *last - *first + 1;
+    const int points = channels * kBitsPerWord;
     const TargetOperand start{.device = *channel.DeviceOf(), .number = channel.number * kBitsPerWord, .extent = points};
-    w.instruction(op::RFS, {w.resolver().WithinLimit(start), K(points)});
+    // Inputs and outputs in one range are no one run of X or Y:  IORF 0 1  would refresh X0 to X1F.
+    const bool is_run = w.resolver().IsRun({.area = Area::Channel, .number = *first}, channels);
+    w.instruction(op::RFS, {is_run ? w.resolver().WithinLimit(start) : std::nullopt, K(points)});
     return w.finish(kIorfWarning);
 }
 

@@ -12,6 +12,7 @@ MaybeOperand Fill(const Writer& w, const Slot& slot) {
     case Slot::Word: return w.word(slot.value);
     case Slot::DoubleWord: return w.doubleWord(slot.value);
     case Slot::QuadWord: return w.quadWord(slot.value);
+    case Slot::Quotient: return w.quotientAndRemainder(slot.value);
     case Slot::Real: return w.real(slot.value);
     case Slot::WordAmongReals: return w.source()[slot.value].IsConstant() ? w.real(slot.value) : w.word(slot.value);
     case Slot::Constant: return K(slot.value);

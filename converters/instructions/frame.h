@@ -24,7 +24,7 @@ struct Results {
 struct Slot {
     // A word among reals holds none (the integer of FIX, the control words and text of FSTR), but a constant there is
     // a real all the same.
-    enum Kind { Unused, Word, DoubleWord, QuadWord, Real, WordAmongReals, Constant, DoubleConstant };
+    enum Kind { Unused, Word, DoubleWord, QuadWord, Quotient, Real, WordAmongReals, Constant, DoubleConstant };
 
     Kind kind = Unused;
     int value = 0;
@@ -32,7 +32,7 @@ struct Slot {
 
 inline constexpr Slot W1{Slot::Word, 1}, W2{Slot::Word, 2}, W3{Slot::Word, 3};
 inline constexpr Slot D1{Slot::DoubleWord, 1}, D2{Slot::DoubleWord, 2}, D3{Slot::DoubleWord, 3};
-inline constexpr Slot Q3{Slot::QuadWord, 3};
+inline constexpr Slot Q3{Slot::QuadWord, 3}, QR3{Slot::Quotient, 3};  // a product; a quotient and its remainder
 inline constexpr Slot E1{Slot::Real, 1}, E2{Slot::Real, 2}, E3{Slot::Real, 3};
 inline constexpr Slot EW2{Slot::WordAmongReals, 2}, EW3{Slot::WordAmongReals, 3};
 inline constexpr Slot K1{Slot::Constant, 1}, DK1{Slot::DoubleConstant, 1};

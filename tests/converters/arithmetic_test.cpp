@@ -14,7 +14,7 @@ TEST(BcdArithmetic, OfTheCSeries) {
         {"DIV(33) DM0 DM1 EM2",      "B/ D0 D1 R2",            4, 1010},
         {"ADDL(54) HR1 HR2 HR3",     "DB+ K8L16 K8L32 K8L48",  4, 1016},
         {"SUBL(55) HR1 HR2 HR3",     "DB- K8L16 K8L32 K8L48",  4, 1017},
-        {"MULL(56) HR1 HR2 HR3",     "DB* K8L16 K8L32 K8L48",  4},
+        {"MULL(56) HR1 HR2 DM3",     "DB* K8L16 K8L32 D3",     4},
         {"DIVL(57) HR1 HR2 HR3",     "DB/ K8L16 K8L32 K8L48",  4, 1018},
         {"DIVL(57) DM0 DM2 DM4",     "DB/ D0 D2 D4",           4},
         {"INC(38) HR5",              "B+ K1 K4L80",            3, 0,
@@ -46,7 +46,7 @@ TEST(SignedArithmetic, OfCsCj) {
         {"+CL(403) W1 W2 W3",   "D+ K8M16 K8M32 K8M48",   6, 1013},
         {"-CL(413) W1 W2 W3",   "D- K8M16 K8M32 K8M48",   6, 1014},
         {"*(420) W1 W2 W3",     "* K4M16 K4M32 K8M48",    4},
-        {"*L(421) W1 &2 W3",    "D* K8M16 k2 K8M48",      5},
+        {"*L(421) W1 &2 D3",    "D* K8M16 k2 D3",         5},
         {"/(430) W1 W2 W3",     "/ K4M16 K4M32 K8M48",    4, 1010},
         {"/(430) D0 &2 @E4",    "MOV R4 Z2 / / D0 K2 R0Z2", 7},
         {"/L(431) W1 &2 W3",    "D/ K8M16 k2 K8M48",      5, 1018},
@@ -60,9 +60,10 @@ TEST(SignedArithmetic, OfCsCj) {
         {"*L(421) D0 D2 D12284", "D* D0 D2 D12284",       4},
     });
     // A product of 32 bits, and a quotient with its remainder, take four words, which must all be the target's.
+    // Bit devices cannot take a product: K8 holds two words.
     LineConverter(kSeries3).Refuses({
         {"*L(421) D0 D2 D12286", 60}, {"/L(431) D0 D2 D12285", 60}, {"*BL(425) D0 D2 E32766", 60},
-        {"/BL(435) D0 D2 D12286", 60},
+        {"/BL(435) D0 D2 D12286", 60}, {"*L(421) W1 &2 W3", 60}, {"*BL(425) D0 D2 H0", 60},
     });
     LineConverter(kSeries3, kSmallCpu).Converts({
         {"+L(401) D0 D2 D4",    "D+ D0 D2 D4",            4},

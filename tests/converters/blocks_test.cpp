@@ -135,6 +135,48 @@ TEST(Blocks, ResetBits) {
     });
     cs.Converts({{"RSTA(531) W511 #E &2", "BKRST M8190 K2", 3}});
 }
+
+// Words of known number become one run of target devices, or nothing: each word's channel decides. Channel 0 is an
+// input and 1 an output, the C series has internal relays from 2 and its system channels from 236, and CS/CJ outputs
+// from 1, the data link area B from 1000, and nothing from 1200.
+TEST(Blocks, EveryWordIsOfOneRunOfTargetDevices) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"BINL(58) 2 DM0",             "DBIN K8M32 D0",                                  3},
+        {"XFER(70) #0002 234 DM0",     "BIN H2 Z3 / BMOV K4M3744 D0 Z3",                 7},
+        {"DIST(80) #0001 2 #0003",     "BIN H3 Z3 / SFL Z3 K4 / MOV H1 K4M32Z3",         9},
+        {"MCMP(19) 2 DM0 DM20",        "BMOV K4M32 D7512 K16 / BKCMP<> D7512 D0 D20.0 K16", 9},
+    });
+    c.Refuses({
+        // double words
+        {"BINL(58) 1 DM0", 60}, {"BINL(58) 235 DM0", 60}, {"BCDL(59) DM0 0", 60}, {"DIVL(57) DM0 DM2 1", 60},
+        {"ADDL(54) 1 DM0 DM10", 60},
+        // a product into channels, which K8 cannot hold
+        {"MULL(56) DM0 DM2 HR3", 60}, {"MULL(56) DM0 DM2 2", 60},
+        // blocks and counts
+        {"XFER(70) #0002 0 DM0", 60}, {"XFER(70) #0002 DM0 1", 60}, {"XFER(70) #0002 235 DM0", 60},
+        {"BSET(71) #0000 1 2", 60}, {"WSFT(16) 0 1", 60}, {"MCMP(19) 0 DM0 DM20", 60}, {"MCMP(19) DM0 230 DM20", 60},
+        {"DIST(80) #0001 0 #0001", 60}, {"COLL(81) 1 #0001 DM0", 60}, {"IORF(97) 0 1", 60}, {"CMPL(60) 1 DM0", 60},
+    });
+    LineConverter(kSeries2).Converts({{"<SL(313) 235 DM0", "AND M5000", 1, 61}});
+
+    LineConverter cs(kSeries3);
+    cs.Converts({
+        {"MOVL(498) 1198 D0",      "DMOV K8BC60 D0",      3},
+        {"MOVL(498) 1 D0",         "DMOV K8Y10 D0",       3},
+        {"XFER(070) &2 1198 D0",   "BMOV K4BC60 D0 K2",   4},
+        {"RSTA(531) 1 #8 &16",     "BKRST Y018 K16",      3},
+        {"IORF(097) 1 2",          "RFS Y10 K32",         3, 1021},
+        {"LD>SL(323) 0 D0",        "LD M5000",            1, 61},
+    });
+    cs.Refuses({
+        {"MOVL(498) 1199 D0", 60}, {"MOVL(498) 0 D0", 60}, {"MOVL(498) 999 D0", 60}, {"MOVL(498) D0 0", 60},
+        {"XFER(070) &2 1199 D0", 60}, {"XFER(070) &2 D0 999", 60}, {"BSET(071) &0 999 1000", 60},
+        {"FLTL(453) 0 D0", 60}, {"*L(421) D0 D2 W0", 60}, {"/L(431) D0 D2 0", 60}, {"CMPL(060) 0 D0", 60},
+        {"MCMP(019) 990 D0 D10", 60}, {"DIST(080) D0 0 &1", 60}, {"RSTA(531) 0 #8 &16", 60}, {"ASLL(570) 0", 60},
+        {"IORF(097) 0 1", 60},
+    });
+}
 // clang-format on
 
 }  // namespace

@@ -125,8 +125,8 @@ TEST(Control, ASubroutineThatMayServeAnInterruptIsWarnedOf) {
 
 TEST(Control, LoopsAndRefresh) {
     LineConverter c(kSeries1);
-    c.Converts({{"IORF(97) 0 1", "RFS X0 K32", 3, 1021}});
-    EXPECT_EQ(c.global.UsedRange(Device::X), (DeviceRange{0, 31}));
+    c.Converts({{"IORF(97) 0 0", "RFS X0 K16", 3, 1021}});
+    EXPECT_EQ(c.global.UsedRange(Device::X), (DeviceRange{0, 15}));
     c.Refuses({{"IORF(97) 0 41", 44}, {"IORF(97) 10 10", 44}, {"IORF(97) 0 Last", 44}});
 
     LineConverter cs(kSeries3);
