@@ -142,7 +142,8 @@ MaybeOperand OperandResolver::Word(const Operand& operand, int index) const {
 MaybeOperand OperandResolver::DoubleWord(const Operand& operand, int index) const {
     if (!operand.IsWhole()) return std::nullopt;
     if (!operand.IsConstant()) return Words(operand, index, 2);
-    if (!global_.IsCsCj()) return std::nullopt;
+    // The C series writes a double word constant in hexadecimal only:  ADDL DM0 #00000010 DM10  ->  DB+ D0 H10 D10
+    if (!global_.IsCsCj() && !operand.Is(Area::Hexadecimal)) return std::nullopt;
     return TargetOperand{operand.Is(Area::Hexadecimal) ? Device::H32 : Device::K32, *operand.number};
 }
 

@@ -90,12 +90,19 @@ Result ConvertNEGL(Writer& w) {
     return w.finish();
 }
 
+// The word after the first limit. An indirect one is reached through the same register:  *D10  ->  D0Z1, D1Z1
+MaybeOperand SecondLimit(const Writer& w) {
+    const Operand& limits = w.source()[2];
+    if (!limits.IsIndirect()) return w.resolver().Word(OffsetSourceAddress(limits, 1), 1);
+    const MaybeOperand first = w.word(2);
+    return first ? w.resolver().WithinLimit(*first + 1) : first;
+}
+
 // Operand 2 is the first of two limits:  LMT D0 D10 D20  ->  LIMIT D10 D11 D0 D20
 Sequence Limit(const TargetInstruction& instruction) {
     return [&instruction](Writer& w) {
         w.loadPointers({1, 2, 3});
-        const MaybeOperand upper = w.resolver().Word(OffsetSourceAddress(w.source()[2], 1), 1);
-        w.instruction(instruction, {w.word(2), upper, w.word(1), w.word(3)});
+        w.instruction(instruction, {w.word(2), SecondLimit(w), w.word(1), w.word(3)});
         return w.finish();
     };
 }

@@ -23,6 +23,27 @@ TEST(BcdArithmetic, OfTheCSeries) {
     });
 }
 
+// A "#" constant of the C series is a double word as it is on CS/CJ, and takes its step. "&" is no double word there.
+TEST(BcdArithmetic, OfTheCSeriesTakesAHexadecimalDoubleWord) {
+    LineConverter c(kSeries1);
+    c.Converts({
+        {"ADDL(54) DM0000 #00000010 DM0010", "DB+ D0 h10 D10",         5, 1016},
+        {"ADDL(54) #00000010 DM0000 DM0010", "DB+ h10 D0 D10",         5, 1016},
+        {"ADDL(54) #00000010 #12345678 DM0", "DB+ h10 h12345678 D0",   6, 1016},
+        {"@SUBL(55) DM0 #99999999 HR2",      "DB-P D0 h99999999 K8L32", 5, 1017},
+        {"MULL(56) #00000002 DM0 DM10",      "DB* h2 D0 D10",          5},
+        {"DIVL(57) DM0 #00000003 DM10",      "DB/ D0 h3 D10",          5},
+        {"BINL(58) #00001234 DM0",           "DBIN h1234 D0",          3},
+        {"BCDL(59) #0000FFFF DM0",           "DBCD hFFFF D0",          3},
+    });
+    c.Refuses({{"ADDL(54) DM0 &10 DM10", 60}, {"MULL(56) DM0 DM2 #00000010", 60}});
+    LineConverter(kSeries2).Converts({
+        {"+BL(405) DM0 #00000010 DM10", "DB+ D0 h10 D10", 5},
+        {"ADBL(017) #1 DM2 DM4",        "D+ h1 D2 D4",    6, 1041},
+        {"NEGL(161) #00000001 DM2",     "DMOV h1 D2 / DNEG D2", 5},
+    });
+}
+
 TEST(BcdArithmetic, OfCsCjTakesAStepForEachLongConstant) {
     LineConverter(kSeries3).Converts({
         {"+B(404) W1 #2 W3",    "B+ K4M16 H2 K4M48",      4},
@@ -135,8 +156,14 @@ TEST(Limits, TakeTwoConsecutiveWords) {
         {"LMT(680) D0 D10 D20",    "LIMIT D10 D11 D0 D20",                            5},
         {"BAND(681) *D0 W5 @D20",  "BIN D0 Z0 / MOV D20 Z2 / BAND K4M80 K4M96 D0Z0 D0Z2", 11},
         {"@ZONE(682) -1 0 D20",    "ZONEP K4X0 K4Y10 K-1 D20",                        5},
+        // An indirect pair of limits is read through one register.
+        {"LMT(680) D0 *D10 D20",   "BIN D10 Z1 / LIMIT D0Z1 D1Z1 D0 D20",             8, 0,
+         "05 4B 03 02 05 04 A8 0A 04 04 CC 01 04 "
+         "05 5B 05 00 05 04 F0 01 04 04 A8 00 04 04 F0 01 04 04 A8 01 04 04 A8 00 04 04 A8 14 04"},
+        {"BAND(681) D0 @D10 D20",  "MOV D10 Z1 / BAND D0Z1 D1Z1 D0 D20",              8},
+        {"@ZONE(682) *D0 *E10 *D20", "BINP D0 Z0 / BINP R10 Z1 / BINP D20 Z2 / ZONEP R0Z1 R1Z1 D0Z0 D0Z2", 14},
     });
-    cs.Refuses({{"LMT(680) D0 *D10 D20", 60}, {"LMT(680) D0 #10 D20", 60}, {"LMT(680) D0 D12287 D20", 60}});
+    cs.Refuses({{"LMT(680) D0 #10 D20", 60}, {"LMT(680) D0 D12287 D20", 60}, {"LMT(680) D0 *D12288 D20", 60}});
 }
 // clang-format on
 

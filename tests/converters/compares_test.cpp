@@ -17,8 +17,10 @@ TEST(Cmp, OfTheCSeriesDrivesThreeFlags) {
         {"@CMPL(60) *DM9 HR5 LD",
          "BIN D9 Z0 / MPS / ANDD> D0Z0 K8L80 / OUT M5002 / MRD / ANDD= D0Z0 K8L80 / OUT M5003 / "
          "MPP / ANDD< D0Z0 K8L80 / OUT M5004", 3 + 18 + 3, 1019},
+        {"FUN60 DM0 #0001 LD",
+         "MPS / ANDD> D0 h1 / OUT M5002 / MRD / ANDD= D0 h1 / OUT M5003 / MPP / ANDD< D0 h1 / OUT M5004", 18 + 3, 1019},
     });
-    c.Refuses({{"CMP(20) DM0 AR1", 60}, {"CMP(20) &1 DM0", 60}, {"FUN60 DM0 #0001", 60}});
+    c.Refuses({{"CMP(20) DM0 AR1", 60}, {"CMP(20) &1 DM0", 60}, {"FUN60 DM0 &1", 60}});
 
     LineConverter small(kSeries2, kSmallCpu);
     small.global.Params.flag_substitute = {Device::F, 0};
@@ -71,7 +73,8 @@ TEST(CompareContacts, OfSeries2AreAndContacts) {
         {">=S(327) DM0 DM1",   "AND>= D0 D1",      3},
         {">=SL(328) DM0 HR1",  "ANDD>= D0 K8L16",  5},
         {"=S(302) *DM0 DM1",   "AND M5000",        1, 61},
-        {"=SL(303) DM0 #0001", "AND M5000",        1, 61},
+        {"=SL(303) DM0 #0001", "ANDD= D0 h1",      5},
+        {"=SL(303) DM0 &1",    "AND M5000",        1, 61},
         {"TST(350) DM9 #0012", "AND D9.C",         1, 0, "03 0C 03 04 F2 0C 04 04 A8 09 04"},
         {"TSTN(351) EM9 #0",   "ANI R9.0",         1},
         {"TSTN(351) DM100 #000C", "ANI D100.C",    1, 0, "03 0D 03 04 F2 0C 04 04 A8 64 04"},

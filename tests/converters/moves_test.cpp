@@ -19,7 +19,7 @@ TEST(Moves, OfTheCSeries) {
         {"BINL(58) HR1 HR3",       "DBIN K8L16 K8L48",                         3},
         {"BCDL(59) HR1 HR3",       "DBCD K8L16 K8L48",                         3},
     });
-    c.Refuses({{"MOV(21) *DM0 AR1", 60}, {"MOV(21) DM0", 60}, {"BINL(58) #0010 DM0", 60}});
+    c.Refuses({{"MOV(21) *DM0 AR1", 60}, {"MOV(21) DM0", 60}, {"BINL(58) &10 DM0", 60}});
 }
 
 // A constant keeps the low 16 bits of a word, and one that has more is refused, never cut.
