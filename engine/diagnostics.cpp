@@ -73,6 +73,7 @@ constexpr WarningRow kWarnings[] = {
     {1042, TextId::WarnBinarySubtractCarry,     2, 1047, 1078},
     {1043, TextId::WarnDivideRemainder,         2, 1051,    0},
     {1044, TextId::WarnLongDivideRemainder,     2, 1051,    0},
+    {1045, TextId::WarnResetReadsEarlierHalf,   2, 1013, 1013},
 };
 
 constexpr ErrorRow kErrors[] = {

@@ -26,6 +26,14 @@ inline constexpr std::string_view kPendingShift = "SFT";
 inline constexpr std::string_view kPendingReversibleCounter = "CNTR";
 inline constexpr std::string_view kSecondInput = "ERR1";  // the operand of those two
 inline constexpr std::string_view kThirdInput = "ERR2";
+// Where the reset input reads what the earlier half writes, the contact holds the earlier input in place of that half,
+// and behind it stands the instruction's mnemonic.
+inline constexpr std::string_view kPendingHold = "HOLD";
+// ... and the instruction itself gets this in an element that no source operand fills,
+inline constexpr std::size_t kHeldElement = 6;
+inline constexpr std::string_view kHeldInputs = "HELD";
+// ... or this, where its inputs could not be held.
+inline constexpr std::string_view kUnheldInputs = "UNHELD";
 
 // In element 1 of an IL or a jump for which no number was left.
 inline constexpr std::string_view kOutOfNumbers = "ERR";

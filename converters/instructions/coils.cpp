@@ -91,7 +91,7 @@ void AddCoils(TableBuilder& tables) {
     tables.Add({
         {"OUT",      "OUT",       "{,!}OUT",              Coil(OUT)},
         {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           ConvertOUTNOT},
-        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   Coil(RST)},
+        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
         {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        Coil(PLS)},
         {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        Coil(PLF)},
         {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", ConvertSetReset},

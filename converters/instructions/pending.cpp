@@ -5,6 +5,17 @@
 namespace zelvor {
 namespace {
 
+constexpr Result kResetReadsEarlierHalf = 1045;
+
+enum class Input { Earlier, Reset };
+
+// A bit of the last temporary word, which no converter stages into while only contacts are converted.
+TargetOperand Held(const Writer& w, Input input) {
+    TargetOperand bit = w.temporary(ConversionParameters::kTemporaryWords - 1);
+    bit.bit = static_cast<int8_t>(input);
+    return bit;
+}
+
 struct Half {
     std::string_view name;
     void (*emit)(Writer&);
@@ -53,6 +64,12 @@ Result EmitPendingMultiInput(Writer& w) {
     if (elements[0] == mark::kPendingShift) EmitPendingInput(w, "SFT(10)", second ? "IN" : "SP");
     if (elements[0] == mark::kPendingReversibleCounter) EmitPendingInput(w, "CNTR(12)", second ? "ACP" : "SCP");
 
+    if (elements[0] == mark::kPendingHold) {
+        return w.pending(SourceInstruction({elements[1]}, w.global().GetSourceSeries()), [](Writer& half) {
+            half.instruction(op::OUT, {Held(half, Input::Earlier)});
+            return half.failed() ? half.refuse(kPendingError) : kConverted;
+        });
+    }
     const Half* half = std::ranges::find(kHalves, elements[0], &Half::name);
     if (half == std::end(kHalves)) return kConverted;
     const SourceInstruction source({elements[0], elements[1], elements[2]}, w.global().GetSourceSeries());
@@ -60,6 +77,23 @@ Result EmitPendingMultiInput(Writer& w) {
         half->emit(w);
         return w.failed() ? w.refuse(kPendingError, PlaceholderOf(source, line)) : kConverted;
     });
+}
+
+Sequence AfterEarlierHalf(void (*earlier_half)(Writer&), Sequence reset) {
+    return [=](Writer& w) {
+        const std::string_view held = w.source().Strings()[mark::kHeldElement];
+        if (held == mark::kUnheldInputs) {
+            const Result result = reset(w);
+            return IsError(result) ? result : kResetReadsEarlierHalf;
+        }
+        if (held == mark::kHeldInputs) {
+            w.instruction(op::OUT, {Held(w, Input::Reset)});
+            w.instruction(op::LD, {Held(w, Input::Earlier)});
+            earlier_half(w);
+            w.instruction(op::LD, {Held(w, Input::Reset)});
+        }
+        return reset(w);
+    };
 }
 
 }  // namespace zelvor

@@ -115,9 +115,10 @@ void AddTimers(TableBuilder& tables) {
         {"",         "",          "TIMX(550)",            Timer(OUT_TIMER, Counts::Binary, kTimerWarning)},
         {"TIMH(15)", "TIMH(015)", "TIMH(015)",            Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
         {"",         "",          "TIMHX(551)",           Timer(OUTH, Counts::Binary, kFastTimerWarning)},
-        {"CNT",      "CNT",       "CNT CNTX(546)",        Reset(Device::C, kCounterWarning)},
-        {"",         "",          "TTIM(087)",            TotalizingReset(Counts::Bcd)},
-        {"",         "",          "TTIMX(555)",           TotalizingReset(Counts::Binary)},
+        {"CNT",      "CNT",       "CNT",                  AfterEarlierHalf(EmitPendingCNT, Reset(Device::C, kCounterWarning))},
+        {"",         "",          "CNTX(546)",            AfterEarlierHalf(EmitPendingCNTX, Reset(Device::C, kCounterWarning))},
+        {"",         "",          "TTIM(087)",            AfterEarlierHalf(EmitPendingTTIM, TotalizingReset(Counts::Bcd))},
+        {"",         "",          "TTIMX(555)",           AfterEarlierHalf(EmitPendingTTIMX, TotalizingReset(Counts::Binary))},
         {"",         "",          "{,@}TRSET(549)",       ConvertTRSET},
     });
     // clang-format on

@@ -147,6 +147,39 @@ TEST(PendingHalf, SurvivesTheSubstitutionOfItsContact) {
     });
 }
 
+// Where the reset input reads what the earlier half writes, the opener holds the earlier input in bit 0 of the last
+// temporary word, and the instruction its reset input in bit 1 before it writes the earlier half.
+TEST(PendingHalf, WaitsForTheResetInputThatReadsIt) {
+    LineConverter(kSeries1).Converts({
+        {"LD 0.01 HOLD KEEP(11)",          "OUT D7543.0 | LD X001",  2},
+        {"MPP TR0 HOLD KEEP(11)",          "OUT D7543.0 | MPP",      2},
+        {"LD AR1.00 HOLD CNT",             "OUT D7543.0 | LD M5000", 2, 61},
+        {"KEEP(11) HR1.00 . . . . HELD",   "OUT D7543.1 / LD D7543.0 / SET L16 / LD D7543.1 / RST L16", 5},
+        {"KEEP(11) HR1.00 . . . . UNHELD", "RST L16",                1, 1045},
+        {"KEEP(11) AR1.00 . . . . HELD",   R"(PSTOP "KEEP(11) AR1.00")", 10, 60},
+    });
+    LineConverter(kSeries2).Converts({
+        {"CNT 005 #0100 . . . HELD",       "OUT D7543.1 / LD D7543.0 / OUT C5 K100 / LD D7543.1 / RST C5", 11, 1001},
+        {"CNT 005 #0100 . . . UNHELD",     "RST C5",                 4, 1045},
+    });
+    LineConverter cs(kSeries3);
+    cs.global.RetentiveTimerMarks.set(7);
+    cs.Converts({
+        {"LD=S(302) D0 D1 HOLD KEEP",      "OUT D9031.0 | LD= D0 D1", 4},
+        {"%LDNOT 0.01 HOLD CNT",           "OUT D9031.0 | LDI M5000", 2, 301},
+        {"!KEEP(011) 1.05 . . . . HELD",   "OUT D9031.1 / LD D9031.0 / SET DY015 / LD D9031.1 / RST DY015", 7},
+        {"CNT 5 W1 . . . HELD",
+         "OUT D9031.1 / LD D9031.0 / BIN K4M16 D7261 / OUT C5 D7261 / LD D9031.1 / RST C5", 14, 1001},
+        {"CNTX(546) 5 #0100 . . . HELD",   "OUT D9031.1 / LD D9031.0 / OUT C5 K256 / LD D9031.1 / RST C5", 11, 1001},
+        {"TTIM(087) 7 #1000 . . . HELD",   "OUT D9031.1 / LD D9031.0 / OUT ST7 K1000 / LD D9031.1 / RST ST7", 11},
+        {"TTIMX(555) 7 W1 . . . HELD",
+         "OUT D9031.1 / LD D9031.0 / MOV K4M16 D7007 / OUT ST7 D7007 / LD D9031.1 / RST ST7", 13, 1000},
+        {"TTIM(087) 7 D100 . . . UNHELD",  "RST ST7",                4, 1045},
+        // Whatever is refused takes the whole line, which holds both halves.
+        {"CNT 256 W1 . . . HELD",          R"(PSTOP "CNT 256 W1")",  7, 60},
+    });
+}
+
 // The instruction's own line reports the error.
 TEST(PendingHalf, AnInputOfSftOrCntrEndsInAPlaceholder) {
     LineConverter(kSeries1).Converts({

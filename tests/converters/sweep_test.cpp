@@ -23,8 +23,16 @@ struct Sweep {
 const Forms kCommonOfCSeries = {"DM0300", "1", "#0002", "*DM0010", "0.05", "1.05"};
 const Forms kRareOfCSeries = {"HR10",  "LR10", "AR10",   "253",   "TIM005",  "CNT005",
                               "EM100", "*EM5", "&40000", "#FFFF", "TIM4095", "."};
-const Forms kMarkedOfCSeries = {"0.05 SET HR1.00",    "0.05 SET AR1.00", "AR1.00 CNT 5 #0010",
-                                "0.05 CNT 5 *DM0010", "5 FEND",          "ERR"};
+const Forms kMarkedOfCSeries = {"0.05 SET HR1.00",
+                                "0.05 SET AR1.00",
+                                "AR1.00 CNT 5 #0010",
+                                "0.05 CNT 5 *DM0010",
+                                "0.05 HOLD KEEP(11)",
+                                "5 *DM0010 . . . HELD",
+                                "HR1.00 . . . . HELD",
+                                "5 #0010 . . . UNHELD",
+                                "5 FEND",
+                                "ERR"};
 
 const Sweep kSweeps[] = {
     {kSeries1,
@@ -40,7 +48,8 @@ const Sweep kSweeps[] = {
      {"W10",    "H10",   "A10",   "A262",   "1005", "T5",        "C5",   "E100",      "@D5",    "*E5", "W600",
       "D20000", "D5.15", "CF006", "&70000", "-5",   "#FFFFFFFF", "+0.1", "-1.25E-20", "E0_100", "L10", "."},
      {"0.05 SET H1.00", "E0_1.00 SET H1.00", "0.05 !SET 0.05", "E0_1.00 CNT 5 &10", "0.05 CNTX(546) 5000 &10",
-      "0.05 TTIM(087) 5 D0", "D0 &1 TTIMX(555) 5 *D10", "D0 D1 SET A1.00", "D0 E0_1 CNT 5 &10", "5 FEND", "ERR"},
+      "0.05 TTIM(087) 5 D0", "D0 &1 TTIMX(555) 5 *D10", "D0 D1 SET A1.00", "D0 E0_1 CNT 5 &10", "D0 &1 HOLD CNT",
+      "5 W1 . . . HELD", "1.05 . . . . HELD", "5 *D10 . . . UNHELD", "5 FEND", "ERR"},
      {"CNTR(012)", "CNTRX(548)", "TCMP(085)", "@TCMP(085)", "!SETB(532)", "!@SETB(532)", "!RSTB(533)", "!@RSTB(533)",
       "!OUTB(534)"}},
 };

@@ -15,7 +15,7 @@ TEST(Diagnostics, WarningsDependOnTheFamily) {
     EXPECT_EQ(warning->level, 3);
     EXPECT_FALSE(LookupWarningText(1012, true));
     EXPECT_EQ(LookupWarningText(1000, true).value().help_topic, 1024);
-    EXPECT_FALSE(LookupWarningText(1045, false));
+    EXPECT_FALSE(LookupWarningText(1999, false));
 }
 
 TEST(Diagnostics, ErrorsHaveANameAndATopic) {

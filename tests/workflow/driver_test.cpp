@@ -119,6 +119,26 @@ TEST_F(Driver, StopsBeforeARungThatUsesASpecialUnit) {
     EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1024 , 2 -> 3 ,")));
 }
 
+// Both inputs are read before either half writes: the toggle turns M161 on, and the counter stays up for a scan.
+TEST_F(Driver, AResetInputReadsWhatTheSourceReads) {
+    Read("C1000H", {Rung("LD 10.00|ANDNOT 10.01|LD 10.00|AND 10.01|KEEP(11) 10.01")});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(),
+              "LD M160|ANI M161|OUT D7543.0|LD M160|AND M161|OUT D7543.1|LD D7543.0|SET M161|LD D7543.1|RST M161|");
+    EXPECT_THAT(Findings(), IsEmpty());
+
+    Read("CJ1M", {Rung("LD W0.00|LD C0001|CNT 0001 #3"), Rung("LD C0001|OUT 1.00"),
+                  Rung("LD W0.01|LD W0.02|OUT W0.03|AND C0002|CNT 0002 #3")});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(),
+              "LD M0|OUT D9031.0|LD C1|OUT D9031.1|LD D9031.0|OUT C1|K3|LD D9031.1|RST C1|*1:警告2 CNT(    2Step)|"
+              "LD C1|OUT Y010|"
+              "LD M1|OUT C2|K3|LD M2|OUT M3|AND C2|RST C2|*2:警告2 CNT(    9Step)|");
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1001 , 2 -> 3 ,"),
+                                        "    2:警告2 No.1045 , 9 -> 25 ,CNT命令のリセット条件が読むデバイスを、"
+                                        "変換後は先に実行されるセット側の出力が書き換えます。"));
+}
+
 TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
     const std::string contacts = Rung("LD T0003|AND T0004|AND T0005|OUT 1.00");
     Read("CJ1M", {contacts, Rung("LD 0.00|LD 0.01|TTIM(087) Total #5"), Rung("LD 0.00|LD 0.01|TTIMX(555) 4 &5")},

@@ -58,6 +58,37 @@ TEST(Passes, TheLastInputOfKeepAndCountersCarriesTheirFirstHalf) {
            });
 }
 
+// What the reset input reads is held from before the earlier half writes it. Empty elements print as blanks.
+TEST(Passes, AResetInputThatReadsTheEarlierHalfHoldsBothInputs) {
+    Expect(PassKeepCounter,
+           {
+               {"LD 10.00|ANDNOT 10.01|LD 10.00|AND 10.01|KEEP(11) 10.01",
+                "LD 10.00|ANDNOT 10.01|LD 10.00 HOLD KEEP(11)|AND 10.01|KEEP(11) 10.01     HELD", Series::C},
+               {"LD W0.00|LD C0001|CNT 0001 #3", "LD W0.00|LD C0001 HOLD CNT|CNT 0001 #3    HELD"},
+               {"LD W0.00|LD T0002|OR 0.01|TTIMX(555) 2 &5",
+                "LD W0.00|LD T0002 HOLD TTIMX(555)|OR 0.01|TTIMX(555) 2 &5    HELD"},
+               {"LD a|LD<=S(317) C0005 &2|CNTX(546) 5 &3",
+                "LD a|LD<=S(317) C0005 &2 HOLD CNTX(546)|CNTX(546) 5 &3    HELD"},
+               {"LD a|LD b|LD 0.00|ANDTST(350) HR1 #0003|ORLD|KEEP(11) HR1.03",
+                "LD a|LD b HOLD KEEP(11)|LD 0.00|ANDTST(350) HR1 #0003|ORLD|KEEP(11) HR1.03     HELD", Series::C},
+               // A compare reads from its word on, a double word the next one as well.
+               {"LD a|LD=S(302) 10 &2|KEEP 10.05", "LD a|LD=S(302) 10 &2 HOLD KEEP|KEEP 10.05     HELD"},
+               {"LD a|LD=SL(303) 9 &2|KEEP 10.05", "LD a|LD=SL(303) 9 &2 HOLD KEEP|KEEP 10.05     HELD"},
+               {"LD a|LD=$(670) 5 D0|KEEP 10.05", "LD a|LD=$(670) 5 D0 HOLD KEEP|KEEP 10.05     HELD"},
+               {"LD a|LD=SL(303) 11 &2|KEEP 10.05", "LD a|LD=SL(303) 11 &2 SET 10.05|KEEP 10.05"},
+               // What the set input reads, another bit, and a timer of the number of a C-series counter are no
+               // reason.
+               {"LD 10.01|LD 0.00|KEEP(11) 10.01", "LD 10.01|LD 0.00 SET 10.01|KEEP(11) 10.01", Series::C},
+               {"LD 0.00|LD 10.02|KEEP(11) 10.01", "LD 0.00|LD 10.02 SET 10.01|KEEP(11) 10.01", Series::C},
+               {"LD 0.00|LD TIM001|CNT 001 #3", "LD 0.00|LD TIM001 CNT 001 #3|CNT 001 #3", Series::C},
+               // Where the input cannot be held, the instruction says so.
+               {"LD W0.00|LD W0.01|OUT W0.02|AND C0001|CNT 0001 #3",
+                "LD W0.00|LD W0.01 CNT 0001 #3|OUT W0.02|AND C0001|CNT 0001 #3    UNHELD"},
+               {"LD W0.00|OUT TR0|LD TR0|AND C0006|CNT 0006 #3",
+                "LD W0.00|OUT TR0|LD TR0 CNT 0006 #3|AND C0006|CNT 0006 #3    UNHELD"},
+           });
+}
+
 TEST(Passes, TheLaterInputsOfShiftsAreMarked) {
     Expect(PassShiftCounter, {
                                  {"LD a|LD b|LD c|ANDLD|LD=(300) d e|SFT(010) 1 2",

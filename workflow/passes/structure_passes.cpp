@@ -1,14 +1,16 @@
 // The passes that follow the shape of the ladder: its blocks, branches, block programs and subroutines.
 #include <algorithm>
 #include <bitset>
+#include <limits>
 
 #include "engine/operand.h"
+#include "engine/writer.h"
 #include "workflow/passes/passes.h"
 
 namespace zelvor {
 namespace {
 
-// Calls `visit(line, openers)` for each line of the role. The openers are the lines at which the blocks before it
+// Calls `visit(index, openers)` for each line of the role. The openers are the lines at which the blocks before it
 // begin, the nearest last; a joined block begins where its first part does.
 void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
     std::vector<std::size_t> openers;
@@ -16,7 +18,7 @@ void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
         const Role current = program.roles[index];
         if (current == Role::Load || current == Role::CompareLoad) openers.push_back(index);
         if (current == Role::Join && !openers.empty()) openers.pop_back();
-        if (current == role && !openers.empty()) visit(program.lines[index], openers);
+        if (current == role && !openers.empty()) visit(index, openers);
     }
 }
 
@@ -50,6 +52,68 @@ constexpr uint32_t kTemporaryRelays = 16;
 std::optional<uint32_t> TemporaryRelay(const ProgLine& line) {
     const auto number = line[1].starts_with("TR") ? ParseDigits(line[1].substr(2)) : std::nullopt;
     return number && *number < kTemporaryRelays ? number : std::nullopt;
+}
+
+// KEEP writes its bit before its reset input is read, a counter or a totalizing timer its coil: where that input
+// reads the same device, it reads the new value, where the source reads the old one:
+//
+//     LD 10.00 / AND 10.01 / KEEP(11) 10.01        LD W0.00 / LD C0001 / CNT 0001 #3
+//
+// The first resets the bit in the scan that sets it, the second the counter in the scan that counts it up.
+Operand WrittenByEarlierHalf(const ProgLine& line, Series series) {
+    if (line[0].find("KEEP") != std::string_view::npos) return ParseOperand(line[1], series);
+    Operand coil{.area = line[0].starts_with("TTIM") ? Area::Timer : Area::Counter};
+    if (const auto number = ParseInstructionNumber(line[1], series)) coil.number = *number;
+    return coil;
+}
+
+// How many words from its operand on a contact compares; a text runs on to its end.
+int ComparedWords(std::string_view mnemonic) {
+    const std::string_view type = mnemonic.substr(0, mnemonic.find('('));
+    if (type.ends_with('$')) return std::numeric_limits<int>::max();
+    if (type.ends_with("DT")) return 3;
+    return type.ends_with('L') || type.ends_with('F') ? 2 : 1;
+}
+
+// Whether `read`, of a line that compares `words` words, names the device or a word that holds it. A timer or counter
+// is read as a contact and as its present value alike.
+bool Reads(const Operand& read, const Operand& written, int words) {
+    if (!read.number || !written.number || read.area != written.area || read.IsIndirect()) return false;
+    const int64_t offset = int64_t{*written.number} - *read.number;
+    if (!written.bit || read.bit) return offset == 0 && read.bit == written.bit;
+    return offset >= 0 && offset < words;
+}
+
+// Looks at the operands of the lines from the opener of the reset input up to the instruction, and not at the marks
+// behind those of an opener.
+bool ResetReadsEarlierHalf(const WorkingProgram& program, std::size_t opener, std::size_t instruction) {
+    const Operand written = WrittenByEarlierHalf(program.lines[instruction], program.series);
+    for (std::size_t index = opener; index < instruction; ++index) {
+        const ProgLine& line = program.lines[index];
+        const Role role = program.roles[index];
+        const std::size_t operands = role == Role::Load          ? 1
+                                     : role == Role::CompareLoad ? 2
+                                                                 : SourceInstruction::kMaxOperands;
+        const int words = ComparedWords(line[0]);
+        for (std::string_view text : std::span(line).subspan(1, operands)) {
+            if (text.empty()) break;
+            if (Reads(ParseOperand(text, program.series), written, words)) return true;
+        }
+    }
+    return false;
+}
+
+// Both inputs are held in the temporary word, from the opener of the reset input to the instruction, so the lines
+// between may do nothing but test contacts: an output there could write that word, and a branch of the stack would
+// have to end before the instruction's first half, which opens a block of its own.
+bool CanHoldInputs(const WorkingProgram& program, std::size_t opener, std::size_t instruction) {
+    for (std::size_t index = opener; index < instruction; ++index) {
+        const Role role = program.roles[index];
+        const bool tests =
+            role == Role::Load || role == Role::CompareLoad || role == Role::Contact || role == Role::Join;
+        if (!tests || TemporaryRelay(program.lines[index])) return false;
+    }
+    return true;
 }
 
 // Backwards, so that the last read of each stored condition is the first one met. False when there was nothing to do.
@@ -97,7 +161,13 @@ bool CheckBprgBend(WorkingProgram& program) {
 }
 
 void PassKeepCounter(WorkingProgram& program) {
-    ForEachWithInputs(program, Role::TwoInputs, [&program](const ProgLine& line, const auto& openers) {
+    ForEachWithInputs(program, Role::TwoInputs, [&program](std::size_t index, const auto& openers) {
+        ProgLine& line = program.lines[index];
+        if (ResetReadsEarlierHalf(program, openers.back(), index)) {
+            const bool holds = CanHoldInputs(program, openers.back(), index);
+            line[mark::kHeldElement] = holds ? mark::kHeldInputs : mark::kUnheldInputs;
+            if (holds) return MarkPending(program, openers.back(), {mark::kPendingHold, line[0]});
+        }
         if (line[0].starts_with("KEEP")) return MarkPending(program, openers.back(), {mark::kPendingKeep, line[1]});
         if (line[0].starts_with("!KEEP")) {
             return MarkPending(program, openers.back(), {mark::kPendingImmediateKeep, line[1]});
@@ -107,7 +177,8 @@ void PassKeepCounter(WorkingProgram& program) {
 }
 
 void PassShiftCounter(WorkingProgram& program) {
-    ForEachWithInputs(program, Role::ThreeInputs, [&program](const ProgLine& line, const auto& openers) {
+    ForEachWithInputs(program, Role::ThreeInputs, [&program](std::size_t index, const auto& openers) {
+        const ProgLine& line = program.lines[index];
         const auto name = line[0].starts_with("SFT") ? mark::kPendingShift : mark::kPendingReversibleCounter;
         MarkPending(program, openers.back(), {name, mark::kThirdInput});
         if (openers.size() > 1) MarkPending(program, openers[openers.size() - 2], {name, mark::kSecondInput});
