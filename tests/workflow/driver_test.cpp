@@ -139,6 +139,26 @@ TEST_F(Driver, AResetInputReadsWhatTheSourceReads) {
                                         "変換後は先に実行されるセット側の出力が書き換えます。"));
 }
 
+// Ahead of the label, the stop would end the main program, or stand behind the RET of the subroutine before.
+TEST_F(Driver, StopsInsideTheRungThatALabelBegins) {
+    const std::string caution = "*以下の回路ﾌﾞﾛｯｸに高機能I/Oﾕﾆｯﾄのﾘﾚｰが使用されています|LD SM400|STOP|";
+    Read("C1000H", {Rung("LD 1.00|SBS(91) 5"), Rung("SBN(92) 5"), Rung("'|LD 0.00|OUT 1.00", Com("inside")),
+                    Rung("RET(93)"), Rung("JME(05) #1"), Rung("LD 0.01|OUT 1.01"), Rung("END(01)")});
+    global.Params.io.unit_codes[0][0] = 0x41;
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "LD Y010|CALL P205|*inside|FEND|P205|" + caution + "LD X000|OUT Y010|RET|P1|" + caution +
+                          "LD X001|OUT Y011|END|");
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1024 , 3 ->"), HasSubstr("No.1024 , 7 ->")));
+
+    // A label that begins the rung it belongs to.
+    Read("CJ1M", {Rung("LD 1.00|SBS(091) 5"), Rung("SBN(092) 5|LD 100.00|OUT 1.00"), Rung("RET(093)|END(001)")});
+    global.Params.io.unit_codes[0][3] = 0x41;  // unit 0, with one input word at channel 100
+    global.Params.io.input_words[0][3] = 1;
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "LD Y010|CALL P205|FEND|P205|" + caution + "LD X640|OUT Y010|RET|END|");
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1024 , 3 ->")));
+}
+
 TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
     const std::string contacts = Rung("LD T0003|AND T0004|AND T0005|OUT 1.00");
     Read("CJ1M", {contacts, Rung("LD 0.00|LD 0.01|TTIM(087) Total #5"), Rung("LD 0.00|LD 0.01|TTIMX(555) 4 &5")},

@@ -1,8 +1,8 @@
 // What the program gets for one source line, in this order:
 //
 //     its statements
-//     at the start of a rung that uses a special unit: the caution and the stop
 //     the label of the line before
+//     in a rung that uses a special unit, before its first line that is no label: the caution and the stop
 //     the earlier half of a KEEP or counter, and the note of its error
 //     the instruction itself, and the note of its error or warning
 #include "workflow/convert/driver.h"
@@ -36,7 +36,14 @@ Result WriteMpp(Writer& w) {
     return w.finish();
 }
 
-bool IsLabel(const ProgLine& line) { return IsOneOf(line[0], "SBN(92)", "JME(05)"); }
+// The C series writes the label of a subroutine or a jump end where the next line begins.
+bool IsHeldLabel(const ProgLine& line) { return IsOneOf(line[0], "SBN(92)", "JME(05)"); }
+
+// The caution and the stop go behind a label, inside the rung that they guard: ahead of it they would stand in the
+// main program, before its FEND, or behind the RET of the subroutine before.
+bool IsLabel(const ProgLine& line) {
+    return IsHeldLabel(line) || IsOneOf(line[0], "SBN(092)", "JME(005)", "JME0(516)");
+}
 
 bool IsFramedCompare(const ProgLine& line) {
     return line[mark::kNewBlockElement] != mark::kNewBlock &&
@@ -76,6 +83,7 @@ public:
             WriteStatements();
             CheckRungStart();
             WriteHeldLabel();
+            if (!IsLabel(Line())) WriteGuard();
             ConvertLine();
             progress.Step([this](int per_cent, std::string& text) {
                 if (per_cent % kShownPerCent == 0) text = context_.texts.Format(TextId::ConversionProgress, per_cent);
@@ -117,8 +125,11 @@ private:
         if (rungs[next_rung_] != index_) return;
         while (rungs[next_rung_] == index_) ++next_rung_;  // past those that hold nothing but a comment
         const auto rung = std::span(working_.lines).subspan(index_, rungs[next_rung_] - index_);
-        if (!CheckRung(rung, context_.engine.Channels())) return;
+        is_guard_due_ |= CheckRung(rung, context_.engine.Channels());  // also when a rung of labels alone was flagged
+    }
 
+    void WriteGuard() {
+        if (!std::exchange(is_guard_due_, false)) return;
         const ConversionParameters& params = context_.global.Params;
         ListWarning(kSpecialUnitWarning, totals_.steps + params.add_statement + params.add_stop);
         const std::string_view caution = context_.texts[TextId::SpecialUnitStatement];
@@ -133,7 +144,7 @@ private:
 
     void ConvertLine() {
         const auto& [pending, own, result] = context_.engine.Dispatch(Line());
-        if (result == kConverted && IsLabel(Line())) {
+        if (result == kConverted && IsHeldLabel(Line())) {
             held_label_ = &own;
             return;
         }
@@ -213,6 +224,7 @@ private:
     std::size_t next_statement_ = 0;
     std::size_t next_rung_ = 0;
     const Output* held_label_ = nullptr;  // in the engine, until its next instruction
+    bool is_guard_due_ = false;           // the caution and the stop of the rung are still to be written
     bool reported_statement_before_end_ = false;
 };
 
