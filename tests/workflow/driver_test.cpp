@@ -121,7 +121,7 @@ TEST_F(Driver, StopsBeforeARungThatUsesASpecialUnit) {
 
 // Both inputs are read before either half writes: the toggle turns M161 on, and the counter stays up for a scan.
 TEST_F(Driver, AResetInputReadsWhatTheSourceReads) {
-    Read("C1000H", {Rung("LD 10.00|ANDNOT 10.01|LD 10.00|AND 10.01|KEEP(11) 10.01")});
+    Read("C200H", {Rung("LD 10.00|ANDNOT 10.01|LD 10.00|AND 10.01|KEEP(11) 10.01")});
     workflow.OnConvert();
     EXPECT_EQ(Rows(),
               "LD M160|ANI M161|OUT D7543.0|LD M160|AND M161|OUT D7543.1|LD D7543.0|SET M161|LD D7543.1|RST M161|");
