@@ -46,7 +46,13 @@ std::string FormatFloatExpE(float value) { return FormatExponent(value, "E"); }
 std::optional<std::string> FormatFloatDecimal(float value) {
     auto [sign, digits, exponent] = Scientific(value);
     if ((value == 0 && std::signbit(value)) || exponent > 11 || exponent < -10) return std::nullopt;
-    if (exponent < -4) return TrimDecimalZeros(fmt::format("{:.10f}", double{value}), false);
+    if (exponent < -4) {
+        // Ten decimals hold the digits down to the tenth: 1.234567E-6 needs twelve, and takes the exponent form.
+        constexpr int kDecimals = 10;
+        const int digits_needed = static_cast<int>(digits.find_last_not_of('0')) + 1;
+        if (-exponent + digits_needed - 1 > kDecimals) return std::nullopt;
+        return TrimDecimalZeros(fmt::format("{:.{}f}", double{value}, kDecimals), false);
+    }
     if (exponent < 0) digits.insert(0, -exponent, '0');
     const std::size_t whole_digits = std::max(exponent, 0) + 1;
     digits.resize(std::max(digits.size(), whole_digits), '0');

@@ -10,7 +10,8 @@ namespace zelvor {
 [[nodiscard]] std::string FormatFloatExp(float value);
 [[nodiscard]] std::string FormatFloatExpE(float value);
 
-// 1500 is "1500" and 2.0E-6 "0.000002". There is none for -0, nor for an exponent outside -10 to 11.
+// 1500 is "1500" and 2.0E-6 "0.000002". There is none for -0, for an exponent outside -10 to 11, nor where ten
+// decimals would drop a digit of the seven (1.234567E-6).
 [[nodiscard]] std::optional<std::string> FormatFloatDecimal(float value);
 
 // What the text of a real constant reads back as, in the form that has one: 1.23456789 gives 1.234568.

@@ -26,6 +26,10 @@ TEST(Reals, Conversions) {
         {"FSTR(448) D0 D2 #40400000", "ESTR D0 D2 E3",     4},
         {"FLT(452) &5 #0",         "FLT K5 E0",            3},
         {"MOVF(469) +3.14159265 D0", "EMOV E3.141593 D0",  3},  // seven digits, as the CSV holds them
+        // every digit of the seven, in the exponent form where ten decimals would drop some
+        {"MOVF(469) +0.000000000149 D0", "EMOV E1.49-10 D0", 3, 0,
+         "05 4C 03 02 05 07 ED C6 D3 23 2F 07 04 A8 00 04"},
+        {"MOVF(469) +0.0000000125 D0", "EMOV E0.0000000125 D0", 3},
         {"FVAL(449) D10 +2.5",     "EVAL D10 E2.5",        3},
         // a real takes two words, which must both be the target's; an integer of FIX takes one
         {"FIX(450) D12286 D12287", "INT D12286 D12287",    3},

@@ -298,6 +298,10 @@ TEST(CsCjOperand, RealConstant) {
         {"#3E4CCCCD",      "E2.0-1",    "07 ED CD CC 4C 3E 07"},  // any E selects the exponent form
         {"+1000000000000", "E1.0+12",   "07 ED A5 D4 68 53 07"},  // as does the lack of a decimal text
         {"-0.0",           "E0.0",      "07 ED 00 00 00 00 07"},
+        {"+0.000000000149", "E1.49-10", "07 ED C6 D3 23 2F 07"},  // ten decimals would keep one digit of three
+        {"+0.00000000095", "E9.5-10",   "07 ED 27 91 82 30 07"},
+        {"+0.000001234567", "E1.234567-6", "07 ED 66 B3 A5 35 07"},
+        {"+0.0000000125",  "E0.0000000125", "07 EC 95 BF 56 32 07"},
     }, {"+", "+1.5x", "+-1", "+1E39", "+inf", "-nan", "#1.5", "#7F800000", "#FFFFFFFF", "#100000000",
         // bits that seven digits do not give back
         "#3F800001", "#80000000"});
