@@ -74,6 +74,8 @@ constexpr WarningRow kWarnings[] = {
     {1043, TextId::WarnDivideRemainder,         2, 1051,    0},
     {1044, TextId::WarnLongDivideRemainder,     2, 1051,    0},
     {1045, TextId::WarnResetReadsEarlierHalf,   2, 1013, 1013},
+    // what the target has no room for
+    {1073, TextId::WarnStatementCut,            2, 1073, 1073},
 };
 
 constexpr ErrorRow kErrors[] = {

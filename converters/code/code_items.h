@@ -20,7 +20,8 @@ void EncodeLine(const TargetLine& line, std::string& out);
 [[nodiscard]] std::string EncodeTextRecord(std::string_view text);
 [[nodiscard]] std::string EncodeTextRecordAlt(std::string_view text);
 
-// A statement, one item and one step for each piece of its lines. What goes beyond 999 bytes is dropped.
+// A statement, one item and one step for each piece of its lines. The pieces that would go beyond 999 bytes are
+// dropped, and with them all that follows.
 [[nodiscard]] Buffer EncodeTextLines(std::span<const std::string_view> lines);
 
 }  // namespace zelvor

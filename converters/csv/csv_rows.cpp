@@ -79,9 +79,11 @@ void CsvAppendInstruction(const TargetLine& line, std::string& out) {
     }
 }
 
-void CsvWriteLineStatementRows(std::span<const std::string_view> lines, std::string& out) {
+void CsvWriteLineStatementRows(std::span<const std::string_view> lines, std::size_t pieces, std::string& out) {
     for (std::string_view line : lines) {
         ForEachStatementPiece(line, [&](std::string_view piece) {
+            if (pieces == 0) return;
+            --pieces;
             (out += kToStatement) += '*';
             CsvQuoteCopy(piece, out);
             out += kAfterStatement;

@@ -159,6 +159,25 @@ TEST_F(Driver, StopsInsideTheRungThatALabelBegins) {
     EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1024 , 3 ->")));
 }
 
+TEST_F(Driver, AStatementEndsAlikeInBothFormsWhereItsCodeBlockIsFull) {
+    // Fourteen items of 68 bytes fill 952 of the 999; a fifteenth does not fit.
+    const std::string line(64, 'a');
+    Read("C1000H", {Rung("'|LD 0.00|OUT 1.00", HereText("Com", Repeat(line + "\n", 15))),
+                    Rung("'|LD 0.01|OUT 1.01", HereText("Com", Repeat(line + "\n", 13) + std::string(43, 'b') + "\n" +
+                                                                   std::string(65, 'c')))});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), Repeat("*" + line + "|", 14) + "LD X000|OUT Y010|" + Repeat("*" + line + "|", 13) + "*" +
+                          std::string(43, 'b') + "|*" + std::string(63, 'c') + "|LD X001|OUT Y011|");
+    EXPECT_THAT(Code(), StartsWith(Repeat(TextItem('\x80', line), 14) + FromHex("03 00 03 04 9C 00 04")));
+    EXPECT_EQ(workflow.Program().code.Steps(), 14 + 2 + 15 + 2);
+    EXPECT_THAT(
+        Findings(),
+        ElementsAre(
+            "    1:警告2 No.1073 , 0 -> 0 ,ステートメントは999バイトまでのため、15行目の1バイト目から後を省きました。",
+            "    2:警告2 No.1073 , 2 -> 16 "
+            ",ステートメントは999バイトまでのため、15行目の64バイト目から後を省きました。"));
+}
+
 TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
     const std::string contacts = Rung("LD T0003|AND T0004|AND T0005|OUT 1.00");
     Read("CJ1M", {contacts, Rung("LD 0.00|LD 0.01|TTIM(087) Total #5"), Rung("LD 0.00|LD 0.01|TTIMX(555) 4 &5")},

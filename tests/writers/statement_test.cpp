@@ -1,6 +1,9 @@
 // Statements and notes, as text items and as CSV rows.
+#include "engine/statement.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "converters/code/code_items.h"
@@ -23,7 +26,7 @@ std::string StatementRow(const std::string& cell) {
 
 std::string RowsOf(const Lines& lines) {
     std::string rows;
-    CsvWriteLineStatementRows(lines, rows);
+    CsvWriteLineStatementRows(lines, lines.size() * 32, rows);
     return rows;
 }
 
@@ -55,21 +58,36 @@ TEST(Statement, QuotesAreDoubledAfterTheCut) {
     EXPECT_EQ(RowsOf({'"' + Letters(62) + '"', "b"}), StatementRow("\"\"" + Letters(62) + "\"\"") + StatementRow("b"));
 }
 
-TEST(Statement, ItsItemsEndWhereTheBlockIsFull) {
-    // Behind thirteen full lines, which take 884 bytes.
+TEST(Statement, ItsItemsAndRowsEndWhereTheBlockIsFull) {
+    // Behind thirteen full lines, which take 884 bytes. The cut is at a line and a byte of it, from 0.
+    constexpr StatementCut kNone{99, 99};
     const struct {
         std::vector<std::string> lines;
         std::size_t size;
+        StatementCut cut;
     } cases[] = {
-        {{Letters(64), Letters(64), ""}, 952},  // nothing follows a dropped line, however short
-        {{Letters(64), Letters(43)}, 999},     {{Letters(64), Letters(44)}, 952}, {{Letters(43), Letters(65)}, 998},
-        {{Letters(44), Letters(65)}, 932},  // its first piece would fit, but a full one would not
+        {{Letters(64), Letters(64), ""}, 952, {14, 0}},  // nothing follows a dropped line, however short
+        {{Letters(64), Letters(43)}, 999, kNone},
+        {{Letters(64), Letters(44)}, 952, {14, 0}},
+        {{Letters(43), Letters(65)}, 998, {14, 63}},
+        {{Letters(44), Letters(65)}, 932, {14, 0}},  // its first piece would fit, but a full one would not
+        {{Letters(43), Letters(62) + kKanji + "b"}, 999, {14, 64}},
     };
     const std::string full = Letters(64);
     for (const auto& c : cases) {
         Lines lines(13, full);
         lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(EncodeTextLines(lines).Bytes().size(), c.size);
+        const Buffer block = EncodeTextLines(lines);
+        EXPECT_EQ(block.Bytes().size(), c.size);
+
+        // The rows are those of the items: the first rows of the whole statement.
+        std::string rows;
+        CsvWriteLineStatementRows(lines, block.Steps(), rows);
+        EXPECT_TRUE(RowsOf(lines).starts_with(rows));
+        EXPECT_EQ(std::ranges::count(rows, '\n'), block.Steps());
+
+        const auto cut = FindStatementCut(lines, block.Steps()).value_or(kNone);
+        EXPECT_EQ(std::pair(cut.line, cut.byte), std::pair(c.cut.line, c.cut.byte)) << c.size;
     }
 }
 

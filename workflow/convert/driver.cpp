@@ -13,6 +13,7 @@
 #include "converters/code/code_items.h"
 #include "converters/csv/csv_rows.h"
 #include "engine/special_relays.h"
+#include "engine/statement.h"
 #include "platform/cp932.h"
 #include "workflow/passes/passes.h"
 #include "workflow/read/program_reader.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Result kStatementBeforeEnd = 64;
 constexpr Result kSpecialUnitWarning = 1024;
+constexpr Result kStatementCutWarning = 1073;
 constexpr std::string_view kBlockProgramWithoutEnd =
     "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。";
 
@@ -184,19 +186,25 @@ private:
             context_.texts.Format(TextId::ErrorLine, ++totals_.errors, number, index_, step, name));
     }
 
-    // Gives the warning's level.
-    int ListWarning(Result number, int step) {
+    // Gives the warning's level. Most lines end with the mnemonic, some with details of their own.
+    int ListWarning(Result number, int step) { return ListWarning(number, step, Line()[0]); }
+    int ListWarning(Result number, int step, const auto&... details) {
         const auto info = LookupWarningText(number, context_.global.IsCsCj());
         ++totals_.warnings;
         context_.conversion_status.Add(
-            info ? context_.texts.Format(info->message, totals_.warnings, number, index_, step, Line()[0]) : "");
+            info ? context_.texts.Format(info->message, totals_.warnings, number, index_, step, details...) : "");
         return info ? info->level : 0;
     }
 
+    // Both outputs end the statement where its code block is full, and the status list says where that is.
     void WriteStatement(std::span<const std::string_view> lines) {
+        const int step = totals_.steps;
         const Buffer items = EncodeTextLines(lines);
         Write(items.Bytes(), items.Steps(), {});
-        CsvWriteLineStatementRows(lines, program_.ladder_csv);
+        CsvWriteLineStatementRows(lines, items.Steps(), program_.ladder_csv);
+        if (const auto cut = FindStatementCut(lines, items.Steps())) {
+            ListWarning(kStatementCutWarning, step, cut->line + 1, cut->byte + 1);
+        }
     }
 
     void WriteNote(std::string_view item, std::string_view note) {
