@@ -76,6 +76,7 @@ constexpr WarningRow kWarnings[] = {
     {1045, TextId::WarnResetReadsEarlierHalf,   2, 1013, 1013},
     // what the target has no room for
     {1073, TextId::WarnStatementCut,            2, 1073, 1073},
+    {1074, TextId::WarnMemoryLeftOut,           2, 1074, 1074},
 };
 
 constexpr ErrorRow kErrors[] = {

@@ -91,9 +91,9 @@ Overflow Workflow::ConvertProgram() {
     ExportGlobalComments(context_, *source_, program_, totals.warnings);
     ExportLocalComments(context_, *source_, program_, totals.warnings);
     if (global.IsCsCj()) {
-        ConvertMemoryDataCSCJ(source_->file, program_.tables);
+        ConvertMemoryDataCSCJ(context_, source_->file, program_.tables, totals.warnings);
     } else {
-        ConvertMemoryDataC(source_->file, global, program_.tables);
+        ConvertMemoryDataC(context_, source_->file, program_.tables, totals.warnings);
     }
     return ReportTotals(context_, totals);
 }

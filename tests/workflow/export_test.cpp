@@ -38,7 +38,12 @@ protected:
         CCXProjectList file;
         std::ignore = file.SplitLines(text + "\n" + std::string(closing));
         CTarnProj tables;
-        global.IsCsCj() ? ConvertMemoryDataCSCJ(file, tables) : ConvertMemoryDataC(file, global, tables);
+        user.conversion_status.clear();
+        if (global.IsCsCj()) {
+            ConvertMemoryDataCSCJ(context, file, tables, warnings);
+        } else {
+            ConvertMemoryDataC(context, file, tables, warnings);
+        }
 
         std::vector<std::string> values;
         for (const DeviceTable& table : tables.Values()) {
@@ -93,29 +98,72 @@ TEST_F(Export, ASecondCommentOnAWordIsAWarningWithinItsOwnSetOnly) {
     EXPECT_EQ(program.tables.Comments(CommentSet::Local)[2].Records(), fmt::format("{:8}{:32}", "Count", "local"));
 }
 
+// The areas and numbers of the memory data that the target does not take, as its status lines name them.
+MATCHER_P(LeftOut, areas, "") {
+    std::vector<std::string> named;
+    for (const std::string& line : arg) named.push_back(line.substr(line.find('[')));
+    return testing::ExplainMatchResult(testing::ElementsAreArray(areas), named, result_listener);
+}
+
 TEST_F(Export, MemoryOfTheCSeriesFollowsHowEachNumberWasUsed) {
     Select("C200H");
     global.TimerUseMarks[5] = TimerUse::Timer;
     global.TimerUseMarks[6] = TimerUse::Counter;
-    EXPECT_EQ(Values("\nTC=5-7:1f4/1,4096:1/0,9:2/0\nDM=3:10\nD=4:1\n"), "T5=1F4 T7=1F4 T9=2 C6=1F4 C7=1F4 C9=2 D3=10");
+    // JB3(R) has T0 to T2047 and C0 to C1023: a number that the program does not use goes where it fits.
+    global.TimerUseMarks[2047] = global.TimerUseMarks[2048] = TimerUse::Timer;
+    global.TimerUseMarks[1024] = TimerUse::Counter;
+    EXPECT_EQ(Values("\nTC=5-7:1f4/1,4096:1/0,9:2/0,1500:3/0,1024:4/0,2047-2048:5/0\nDM=3:10,12288:1\nD=4:1\n"),
+              "T5=1F4 T7=1F4 T9=2 T1500=3 T2047=5 C6=1F4 C7=1F4 C9=2 D3=10");
+    EXPECT_THAT(Status(),
+                LeftOut(std::vector<std::string>{"[TC1024, 2048, 4096 (3点)]", "[DM12288 (1点)]", "[D4 (1点)]"}));
 }
 
 TEST_F(Export, MemoryOfCsCj) {
     Select("CS1H");
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"\nT=1:a/12:b/0\nC=3:c/0\nD=0:2,1-2:0,91:1000\nE0=5:6\nE1=7:8", "T1=A T2=B C3=C D0=2 D91=1000 R5=6"},
-        {"\nT=4:1/0,\nC=5:2\nD=6:3,\nE0=7:4,", "T4=1 C5=2 D6=3 R7=4"},
-        {"\nD=100:ff,101:FF,102:aB", "D100=FF D101=FF D102=AB"},
-        {"\nD=1-3:7,2:8", "D1=7 D2=8 D3=7"},
-        {"\nD=32767-40000:1,65541:2,99999999999999:3,9-8:4", "D32767=1"},
-        {"\nD=1:2,3:4\nE0=5", "D1=2 D3=4"},
-        {"\nCIO=1:2,\nTC=1:2/0,", ""},
+    const struct {
+        std::string_view memory, values;
+        std::vector<std::string> left_out;
+    } cases[] = {
+        {"\nT=1:a/12:b/0\nC=3:c/0\nD=0:2,1-2:0,91:1000\nE0=5:6\nE1=7:8",
+         "T1=A T2=B C3=C D0=2 D91=1000 R5=6",
+         {"[E1_7 (1点)]"}},
+        {"\nT=4:1/0,\nC=5:2\nD=6:3,\nE0=7:4,", "T4=1 C5=2 D6=3 R7=4", {}},
+        {"\nD=100:ff,101:FF,102:aB", "D100=FF D101=FF D102=AB", {}},
+        {"\nD=1-3:7,2:8", "D1=7 D2=8 D3=7", {}},
+        {"\nD=12287-40000:1,65541:2,99999999999999:3,9-8:4", "D12287=1", {"[D12288～40000, 65541, 9999999 (27715点)]"}},
+        {"\nD=1:2,3:4\nE0=5", "D1=2 D3=4", {}},
+        {"\nCIO=1:2,\nTC=1:2/0,\nH=0-511:0\nCIO=5:1", "", {"[CIO1, 5 (2点)]", "[TC1 (1点)]", "[H0～511 (512点)]"}},
+        {"\nD=1:2\nD=1:3,2:4", "D1=3 D2=4", {}},  // a second line of an area holds as well
     };
-    for (const auto& [memory, values] : cases) EXPECT_EQ(Values(memory), values) << memory;
+    for (const auto& [memory, values, left_out] : cases) {
+        EXPECT_EQ(Values(memory), values) << memory;
+        EXPECT_THAT(Status(), LeftOut(left_out)) << memory;
+    }
     std::string block = "D100=FF";
     for (int number = 1000; number <= 1099; ++number) block += fmt::format(" D{}=12", number);
     EXPECT_EQ(Values("\nD=100:ff,1000-1099:12\n"), block);
     EXPECT_EQ(Values("\nD=1:2,\n", "never closed"), "");
+}
+
+TEST_F(Export, MemoryBeyondTheTargetIsLeftOutOnceForEachArea) {
+    Select("CJ2M");
+    warnings = 4;
+    // Real exports list every number of every area.
+    EXPECT_EQ(Values("\nT=0-4095:0/0\nC=0-4095:0/0\nD=0-32767:0,12288:1,12290-12291:1,13000:1,14000:1,15000:1"), "");
+    EXPECT_THAT(Status(),
+                ElementsAre("    5:警告2 No.1074 , 変換先が持てない初期値を省きました。[T2048～4095 (2048点)]",
+                            "    6:警告2 No.1074 , 変換先が持てない初期値を省きました。[C1024～4095 (3072点)]",
+                            "    7:警告2 No.1074 , 変換先が持てない初期値を省きました。[D12288～32767 (20480点)]"));
+    EXPECT_EQ(warnings, 7);
+    EXPECT_EQ(Values("\nD=12288:1,12290-12291:1,13000:1,14000:1,15000:1"), "");
+    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D12288, 12290～12291, 13000, 14000, ... (6点)]"}));
+
+    ASSERT_TRUE(global.SetTargetCpu("JB6R"));
+    EXPECT_EQ(Values("\nD=12287:3,12288:3"), "D12287=3");
+    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D12288 (1点)]"}));
+    ASSERT_TRUE(global.SetTargetCpu("JA1S"));  // no R, and D0 to D11135
+    EXPECT_EQ(Values("\nD=11135-11136:1\nE0=9:3"), "D11135=1");
+    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D11136 (1点)]", "[E0_9 (1点)]"}));
 }
 
 TEST_F(Export, SummaryOfCsCjNamesTheSetValueWordsInUse) {

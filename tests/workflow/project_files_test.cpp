@@ -69,6 +69,24 @@ TEST(ProjectFiles, ValuesStandInDeviceOrderAndStopAtTheTablesEnd) {
               kHeader + FromHex("02 00  C5 00 07 00 00 00 01 00  A8 00 FD 7F 00 00 03 00  00 00  01 00 00 00 34 12"));
 }
 
+TEST(ProjectFiles, ATableOfMoreNumbersThanACountHoldsTakesTwoEntries) {
+    CTarnProj tables;
+    tables.SetDeviceValue(Device::D, 0, 5);
+    tables.SetDeviceValue(Device::D, 32767, 6);
+    ASSERT_TRUE(tables.SetComment(CommentSet::Global, Device::D, 0, "first", ""));
+    ASSERT_TRUE(tables.SetComment(CommentSet::Global, Device::D, 32767, "last", ""));
+    EXPECT_EQ(WriteDeviceValueFile(kDefaultTarget, tables.Values()),
+              kHeader + FromHex("02 00  A8 00 00 00 00 00 FF 7F  A8 00 FF 7F 00 00 01 00  05 00 00*65532 06 00"));
+
+    const std::string comments = WriteCommentFile(kDefaultTarget, tables.Comments(CommentSet::Global));
+    EXPECT_EQ(
+        comments.substr(0, kHeader.size() + 30),
+        kHeader +
+            FromHex("1E 00 00 00 00 00 20 08 02 00  A8 00 00 00 00 00 FF 7F 00 00  A8 00 FF 7F 00 00 01 00 00 00"));
+    EXPECT_EQ(comments.size(), kHeader.size() + 30 + 32'768 * 40);
+    EXPECT_THAT(comments, EndsWith(fmt::format("{:8}{:32}", "", "last")));
+}
+
 TEST(ProjectFiles, TextTemplatesAreFilledWhateverEndsTheirLines) {
     EXPECT_EQ(WriteProjectFile("a\n\nCpu=\r\nTitle=\rlast", kDefaultTarget, "Line 1"),
               "a\r\n\r\nCpu=\"JB3(R)\"\r\nTitle=\"Line 1\"\r\nlast\r\n");

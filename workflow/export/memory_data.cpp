@@ -1,6 +1,8 @@
 #include "workflow/export/memory_data.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <vector>
 
 #include "engine/operand.h"
@@ -8,6 +10,8 @@
 
 namespace zelvor {
 namespace {
+
+constexpr int kLeftOutWarning = 1074;
 
 struct AreaFormat {
     int words;
@@ -17,25 +21,29 @@ constexpr char kFlagMark = '/';
 constexpr AreaFormat kTimerArea{CGlobalData::kTimerNumbers, kFlagMark};
 constexpr AreaFormat kDataArea{CTarnProj::kRegisters, ','};
 
+// The areas whose values the target takes over. A C-series TC number goes to T or C as the program used it.
+struct MemoryArea {
+    std::string_view key;
+    Device device;
+    AreaFormat format;
+};
+constexpr MemoryArea kCAreas[] = {{"TC", Device::T, kTimerArea}, {"DM", Device::D, kDataArea}};
+constexpr MemoryArea kCsCjAreas[] = {{"T", Device::T, kTimerArea},
+                                     {"C", Device::C, kTimerArea},
+                                     {"D", Device::D, kDataArea},
+                                     {"E0", Device::R, kDataArea}};
+
 std::string DecodeMemory(const CCXProjectList& file) {
     const auto key_line = file.FindKey3("PLC:=", "Memory:=", "Data:=");
     return key_line && file.Controller().Holds(*key_line) ? file.DataBytes(*key_line) : "";
 }
 
-// What follows the key in the first line that begins with it.
-std::string_view FindArea(std::string_view memory, std::string_view key) {
-    while (!memory.empty()) {
-        const std::string_view line = TakeLine(memory);
-        if (line.starts_with(key)) return line.substr(key.size());
-    }
-    return {};
-}
-
-// Both pass over what is no digit. A number stops growing at `limit`, so that it cannot wrap onto another word.
-int ReadNumber(std::string_view text, int limit) {
+// Both pass over what is no digit. A number stops growing far beyond every area, so that it cannot wrap.
+int ReadNumber(std::string_view text) {
+    constexpr int kLimit = 9'999'999;
     int number = 0;
     for (const char& c : text) {
-        if (const auto digit = ParseDigits({&c, 1})) number = std::min(number * 10 + static_cast<int>(*digit), limit);
+        if (const auto digit = ParseDigits({&c, 1})) number = std::min(number * 10 + static_cast<int>(*digit), kLimit);
     }
     return number;
 }
@@ -48,8 +56,59 @@ uint16_t ReadValue(std::string_view text) {
     return static_cast<uint16_t>(value);
 }
 
-// Calls store(number, value) once for each word that the area's entries cover; the last entry for a word holds.
-void ForEachWord(std::string_view entries, AreaFormat format, auto store) {
+// The numbers of an area that the target does not take: "D12288～32767, 40000 (20481点)".
+class LeftOut {
+public:
+    explicit LeftOut(std::string_view key) : key_(key) {}
+
+    [[nodiscard]] std::string_view Key() const { return key_; }
+    [[nodiscard]] bool IsEmpty() const { return runs_.empty(); }
+    void Add(int first, int last) {
+        if (!runs_.empty() && runs_.back().second + 1 == first) {
+            runs_.back().second = last;
+        } else {
+            runs_.emplace_back(first, last);
+        }
+    }
+
+    // The numbers in runs, the first few of them, and how many there are. `E1` takes the "_" of its addresses.
+    void Report(Context& context, int& warnings) const {
+        constexpr std::size_t kShownRuns = 4;
+        std::vector<std::pair<int, int>> runs = runs_;
+        std::ranges::sort(runs);
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& [first, last] : runs) {
+            if (merged.empty() || first > merged.back().second + 1) {
+                merged.emplace_back(first, last);
+            } else {
+                merged.back().second = std::max(merged.back().second, last);
+            }
+        }
+        int count = 0;
+        for (const auto& [first, last] : merged) count += last - first + 1;
+        std::string numbers(key_);
+        if (std::isdigit(static_cast<unsigned char>(key_.back()))) numbers += '_';
+        for (std::size_t index = 0; index < merged.size() && index < kShownRuns; ++index) {
+            const auto& [first, last] = merged[index];
+            if (index > 0) numbers += ", ";
+            numbers += first == last ? std::to_string(first) : context.texts.Format(TextId::NumberRun, first, last);
+        }
+        if (merged.size() > kShownRuns) numbers += ", ...";
+
+        ++warnings;
+        context.conversion_status.AddCut(numbers, [&](std::string_view shown) {
+            return context.texts.Format(TextId::WarnMemoryLeftOut, warnings, kLeftOutWarning, shown, count);
+        });
+    }
+
+private:
+    std::string key_;
+    std::vector<std::pair<int, int>> runs_;
+};
+
+// Calls store(number, value) once for each word that the area's entries cover, in the order of the numbers; the last
+// entry for a word holds. What store refuses, and what lies beyond the area, is left out.
+void ForEachWord(std::string_view entries, AreaFormat format, auto store, LeftOut& left_out) {
     constexpr int32_t kNoValue = -1;
     std::vector<int32_t> words(entries.empty() ? 0 : format.words, kNoValue);
     // A line's last entry ends with the line:  D=0:2,1-2:0,91:1000
@@ -58,39 +117,74 @@ void ForEachWord(std::string_view entries, AreaFormat format, auto store) {
         const uint16_t value = ReadValue(TakeField(entries, format.value_end));
         if (format.value_end == kFlagMark && !entries.empty()) entries.remove_prefix(1);
 
-        const int first = ReadNumber(TakeField(numbers, '-'), format.words);
-        const int last = numbers.empty() ? first : ReadNumber(numbers, format.words);
+        const int first = ReadNumber(TakeField(numbers, '-'));
+        const int last = numbers.empty() ? first : ReadNumber(numbers);
+        if (last < first) continue;
         const int end = std::min(last + 1, format.words);
         if (first < end) std::fill(words.begin() + first, words.begin() + end, value);
+        if (last >= format.words) left_out.Add(std::max(first, format.words), last);
     }
     for (int number = 0; number < std::ssize(words); ++number) {
-        if (words[number] != kNoValue) store(number, static_cast<uint16_t>(words[number]));
+        if (words[number] != kNoValue && !store(number, static_cast<uint16_t>(words[number]))) {
+            left_out.Add(number, number);
+        }
     }
 }
 
-auto StoreIn(CTarnProj& tables, Device device) {
-    return [&tables, device](int number, uint16_t value) { tables.SetDeviceValue(device, number, value); };
+// Each line of the memory is an area: "D=0:2,1-2:0". Its numbers go where `store(area, number, value)` puts them,
+// and it says whether the target took them. An area of any other key is left out whole.
+void ConvertAreas(Context& context, const CCXProjectList& file, std::span<const MemoryArea> areas, int& warnings,
+                  auto store) {
+    const std::string memory = DecodeMemory(file);
+    std::vector<LeftOut> left_out;  // by key, in the order of the file
+    for (std::string_view rest = memory; !rest.empty();) {
+        const std::string_view line = TakeLine(rest);
+        const std::string_view key = line.substr(0, line.find('='));
+        if (key.empty() || key.size() == line.size() ||
+            !std::ranges::all_of(key, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            continue;
+        }
+        const auto area = std::ranges::find(areas, key, &MemoryArea::key);
+        auto found = std::ranges::find(left_out, key, &LeftOut::Key);
+        LeftOut& numbers = found != left_out.end() ? *found : left_out.emplace_back(key);
+        const auto store_in_area = [&](int number, uint16_t value) {
+            return area != areas.end() && store(*area, number, value);
+        };
+        ForEachWord(line.substr(key.size() + 1), area != areas.end() ? area->format : kDataArea, store_in_area,
+                    numbers);
+    }
+    for (const LeftOut& numbers : left_out) {
+        if (!numbers.IsEmpty()) numbers.Report(context, warnings);
+    }
 }
 
 }  // namespace
 
-void ConvertMemoryDataC(const CCXProjectList& file, const CGlobalData& global, CTarnProj& tables) {
-    const std::string memory = DecodeMemory(file);
-    // A number that the program does not use may be either.
-    ForEachWord(FindArea(memory, "TC="), kTimerArea, [&](int number, uint16_t value) {
-        const TimerUse use = global.TimerUseMarks[number];
-        if (use != TimerUse::Counter) tables.SetDeviceValue(Device::T, number, value);
-        if (use != TimerUse::Timer) tables.SetDeviceValue(Device::C, number, value);
+void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings) {
+    const CGlobalData& global = context.global;
+    ConvertAreas(context, file, kCAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
+        if (area.device == Device::T) {
+            // A number that the program does not use may be either, and is kept where it fits.
+            const TimerUse use = global.TimerUseMarks[number];
+            const bool as_timer = use != TimerUse::Counter && global.CheckDeviceLimit(Device::T, number);
+            const bool as_counter = use != TimerUse::Timer && global.CheckDeviceLimit(Device::C, number);
+            if (as_timer) tables.SetDeviceValue(Device::T, number, value);
+            if (as_counter) tables.SetDeviceValue(Device::C, number, value);
+            return as_timer || as_counter;
+        }
+        if (!global.CheckDeviceLimit(area.device, number)) return false;
+        tables.SetDeviceValue(area.device, number, value);
+        return true;
     });
-    ForEachWord(FindArea(memory, "DM="), kDataArea, StoreIn(tables, Device::D));
 }
 
-void ConvertMemoryDataCSCJ(const CCXProjectList& file, CTarnProj& tables) {
-    const std::string memory = DecodeMemory(file);
-    ForEachWord(FindArea(memory, "T="), kTimerArea, StoreIn(tables, Device::T));
-    ForEachWord(FindArea(memory, "C="), kTimerArea, StoreIn(tables, Device::C));
-    ForEachWord(FindArea(memory, "D="), kDataArea, StoreIn(tables, Device::D));
-    ForEachWord(FindArea(memory, "E0="), kDataArea, StoreIn(tables, Device::R));
+void ConvertMemoryDataCSCJ(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings) {
+    const CGlobalData& global = context.global;
+    ConvertAreas(context, file, kCsCjAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
+        if (!global.CheckDeviceLimit(area.device, number)) return false;
+        tables.SetDeviceValue(area.device, number, value);
+        return true;
+    });
 }
 
 }  // namespace zelvor

@@ -5,14 +5,16 @@
 //     T=0:64/0,5-7:1f4/1,       timers and counters, each with its completion flag
 #pragma once
 
-#include "engine/global_data.h"
+#include "workflow/context.h"
 #include "workflow/project/tarn_project.h"
 #include "workflow/read/project_list.h"
 
 namespace zelvor {
 
-// A file without memory data changes nothing. The C series needs the program's TimerUseMarks.
-void ConvertMemoryDataC(const CCXProjectList& file, const CGlobalData& global, CTarnProj& tables);
-void ConvertMemoryDataCSCJ(const CCXProjectList& file, CTarnProj& tables);
+// A file without memory data changes nothing. The C series needs the program's TimerUseMarks. What the target CPU
+// has no device for, and every area that it does not take over, is left out; each area that loses numbers gets a
+// warning line that names them, counted in `warnings`.
+void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings);
+void ConvertMemoryDataCSCJ(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings);
 
 }  // namespace zelvor

@@ -1,5 +1,7 @@
 // The files that need no template. Comments and values share a shape: header, directory, then each table's records.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 
 #include "workflow/project/file_header.h"
@@ -21,12 +23,24 @@ auto UsedTables(std::span<const DeviceTable> tables) {
     return tables | std::views::filter([](const DeviceTable& table) { return !table.IsEmpty(); });
 }
 
-int CountUsed(std::span<const DeviceTable> tables) {
-    return static_cast<int>(std::ranges::distance(UsedTables(tables)));
+// A count field holds 32,767 at most, so a longer table takes several entries, one behind the other:
+// D0 to D32767 is {D, 0, 32767} and {D, 32767, 1}.
+constexpr int kMaxCount = std::numeric_limits<int16_t>::max();
+
+int EntriesOf(const DeviceTable& table) { return (table.Count() + kMaxCount - 1) / kMaxCount; }
+
+int CountEntries(std::span<const DeviceTable> tables) {
+    int entries = 0;
+    for (const DeviceTable& table : UsedTables(tables)) entries += EntriesOf(table);
+    return entries;
 }
 
-Fields& WriteDirectoryEntry(Fields& file, const DeviceTable& table) {
-    return file.U16(Describe(table.GetDevice()).code).U32(table.First()).U16(table.Count());
+// Each entry of a comment file ends in two more bytes.
+void WriteDirectoryEntries(Fields& file, const DeviceTable& table, bool with_end) {
+    for (int first = table.First(), end = first + table.Count(); first < end; first += kMaxCount) {
+        file.U16(Describe(table.GetDevice()).code).U32(first).U16(std::min(end - first, kMaxCount));
+        if (with_end) file.U16(0);
+    }
 }
 
 std::string WithRecords(Fields& file, std::span<const DeviceTable> tables) {
@@ -41,11 +55,11 @@ std::string WriteProjectInf(const TargetModelInfo& cpu, std::string_view title) 
 }
 
 std::string WriteCommentFile(const TargetModelInfo& cpu, std::span<const DeviceTable> comments) {
-    const int entries = CountUsed(comments);
+    const int entries = CountEntries(comments);
     Fields file = InitFileHeader(cpu);
     file.U16(kCommentDirectoryHeadSize + kCommentDirectoryEntrySize * entries).U32(0);
     file.U8(CTarnProj::kCommentSize).U8(CTarnProj::kLabelSize).U16(entries);
-    for (const DeviceTable& table : UsedTables(comments)) WriteDirectoryEntry(file, table).U16(0);
+    for (const DeviceTable& table : UsedTables(comments)) WriteDirectoryEntries(file, table, true);
     return WithRecords(file, comments);
 }
 
@@ -55,8 +69,8 @@ std::string WriteProgramFile(const TargetModelInfo& cpu, std::string_view title,
 
 std::string WriteDeviceValueFile(const TargetModelInfo& cpu, std::span<const DeviceTable> values) {
     Fields file = InitFileHeader(cpu);
-    file.U16(CountUsed(values));
-    for (const DeviceTable& table : UsedTables(values)) WriteDirectoryEntry(file, table);
+    file.U16(CountEntries(values));
+    for (const DeviceTable& table : UsedTables(values)) WriteDirectoryEntries(file, table, false);
     return WithRecords(file, values);
 }
 
