@@ -111,6 +111,8 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
     const int steps = test::CountSteps(code->instructions) + static_cast<int>(code->texts.size());
     Require(ListsTotal(trial, TextId::StepTotal, steps), "the step total is the sum of the items' steps", both);
     Require(in_code == in_rows, "both outputs hold the same instructions, whatever the errors", both);
+    Require(code->texts == rows->texts, "both outputs hold the same statements and notes",
+            fmt::format("code: {}\nrows: {}", fmt::join(code->texts, "|"), fmt::join(rows->texts, "|")));
 }
 
 void CheckRungs(const Trial& trial, std::string_view source) {
