@@ -115,7 +115,8 @@ TEST_F(Export, MemoryOfTheCSeriesFollowsHowEachNumberWasUsed) {
     EXPECT_EQ(Values("\nTC=5-7:1f4/1,4096:1/0,9:2/0,1500:3/0,1024:4/0,2047-2048:5/0\nDM=3:10,12288:1\nD=4:1\n"),
               "T5=1F4 T7=1F4 T9=2 T1500=3 T2047=5 C6=1F4 C7=1F4 C9=2 D3=10");
     EXPECT_THAT(Status(),
-                LeftOut(std::vector<std::string>{"[TC1024, 2048, 4096 (3点)]", "[DM12288 (1点)]", "[D4 (1点)]"}));
+                LeftOut(std::vector<std::string>{"[TC1024, 2048, 4096 (3点、うち0以外は3点)]",
+                                                 "[DM12288 (1点、うち0以外は1点)]", "[D4 (1点、うち0以外は1点)]"}));
 }
 
 TEST_F(Export, MemoryOfCsCj) {
@@ -126,13 +127,17 @@ TEST_F(Export, MemoryOfCsCj) {
     } cases[] = {
         {"\nT=1:a/12:b/0\nC=3:c/0\nD=0:2,1-2:0,91:1000\nE0=5:6\nE1=7:8",
          "T1=A T2=B C3=C D0=2 D91=1000 R5=6",
-         {"[E1_7 (1点)]"}},
+         {"[E1_7 (1点、うち0以外は1点)]"}},
         {"\nT=4:1/0,\nC=5:2\nD=6:3,\nE0=7:4,", "T4=1 C5=2 D6=3 R7=4", {}},
         {"\nD=100:ff,101:FF,102:aB", "D100=FF D101=FF D102=AB", {}},
         {"\nD=1-3:7,2:8", "D1=7 D2=8 D3=7", {}},
-        {"\nD=12287-40000:1,65541:2,99999999999999:3,9-8:4", "D12287=1", {"[D12288～40000, 65541, 9999999 (27715点)]"}},
+        {"\nD=12287-40000:1,65541:2,99999999999999:3,9-8:4",
+         "D12287=1",
+         {"[D12288～40000, 65541, 9999999 (27715点、うち0以外は27715点)]"}},
         {"\nD=1:2,3:4\nE0=5", "D1=2 D3=4", {}},
-        {"\nCIO=1:2,\nTC=1:2/0,\nH=0-511:0\nCIO=5:1", "", {"[CIO1, 5 (2点)]", "[TC1 (1点)]", "[H0～511 (512点)]"}},
+        {"\nCIO=1:2,\nTC=1:2/0,\nH=0-511:0\nCIO=5:1",
+         "",
+         {"[CIO1, 5 (2点、うち0以外は2点)]", "[TC1 (1点、うち0以外は1点)]", "[H0～511 (512点、うち0以外は0点)]"}},
         {"\nD=1:2\nD=1:3,2:4", "D1=3 D2=4", {}},  // a second line of an area holds as well
     };
     for (const auto& [memory, values, left_out] : cases) {
@@ -150,20 +155,24 @@ TEST_F(Export, MemoryBeyondTheTargetIsLeftOutOnceForEachArea) {
     warnings = 4;
     // Real exports list every number of every area.
     EXPECT_EQ(Values("\nT=0-4095:0/0\nC=0-4095:0/0\nD=0-32767:0,12288:1,12290-12291:1,13000:1,14000:1,15000:1"), "");
-    EXPECT_THAT(Status(),
-                ElementsAre("    5:警告2 No.1074 , 変換先が持てない初期値を省きました。[T2048～4095 (2048点)]",
-                            "    6:警告2 No.1074 , 変換先が持てない初期値を省きました。[C1024～4095 (3072点)]",
-                            "    7:警告2 No.1074 , 変換先が持てない初期値を省きました。[D12288～32767 (20480点)]"));
+    EXPECT_THAT(
+        Status(),
+        ElementsAre(
+            "    5:警告2 No.1074 , 変換先が持てない初期値を省きました。[T2048～4095 (2048点、うち0以外は0点)]",
+            "    6:警告2 No.1074 , 変換先が持てない初期値を省きました。[C1024～4095 (3072点、うち0以外は0点)]",
+            "    7:警告2 No.1074 , 変換先が持てない初期値を省きました。[D12288～32767 (20480点、うち0以外は6点)]"));
     EXPECT_EQ(warnings, 7);
     EXPECT_EQ(Values("\nD=12288:1,12290-12291:1,13000:1,14000:1,15000:1"), "");
-    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D12288, 12290～12291, 13000, 14000, ... (6点)]"}));
+    EXPECT_THAT(Status(),
+                LeftOut(std::vector<std::string>{"[D12288, 12290～12291, 13000, 14000, ... (6点、うち0以外は6点)]"}));
 
     ASSERT_TRUE(global.SetTargetCpu("JB6R"));
     EXPECT_EQ(Values("\nD=12287:3,12288:3"), "D12287=3");
-    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D12288 (1点)]"}));
+    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D12288 (1点、うち0以外は1点)]"}));
     ASSERT_TRUE(global.SetTargetCpu("JA1S"));  // no R, and D0 to D11135
     EXPECT_EQ(Values("\nD=11135-11136:1\nE0=9:3"), "D11135=1");
-    EXPECT_THAT(Status(), LeftOut(std::vector<std::string>{"[D11136 (1点)]", "[E0_9 (1点)]"}));
+    EXPECT_THAT(Status(),
+                LeftOut(std::vector<std::string>{"[D11136 (1点、うち0以外は1点)]", "[E0_9 (1点、うち0以外は1点)]"}));
 }
 
 TEST_F(Export, SummaryOfCsCjNamesTheSetValueWordsInUse) {

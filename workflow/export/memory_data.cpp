@@ -56,13 +56,9 @@ uint16_t ReadValue(std::string_view text) {
     return static_cast<uint16_t>(value);
 }
 
-// The numbers of an area that the target does not take: "D12288～32767, 40000 (20481点)".
-class LeftOut {
+// Numbers in runs of one after the other: 5-7, 9. They may be added in any order, and more than once.
+class NumberRuns {
 public:
-    explicit LeftOut(std::string_view key) : key_(key) {}
-
-    [[nodiscard]] std::string_view Key() const { return key_; }
-    [[nodiscard]] bool IsEmpty() const { return runs_.empty(); }
     void Add(int first, int last) {
         if (!runs_.empty() && runs_.back().second + 1 == first) {
             runs_.back().second = last;
@@ -70,10 +66,10 @@ public:
             runs_.emplace_back(first, last);
         }
     }
+    [[nodiscard]] bool IsEmpty() const { return runs_.empty(); }
 
-    // The numbers in runs, the first few of them, and how many there are. `E1` takes the "_" of its addresses.
-    void Report(Context& context, int& warnings) const {
-        constexpr std::size_t kShownRuns = 4;
+    // Sorted, with the runs that touch made one.
+    [[nodiscard]] std::vector<std::pair<int, int>> Merged() const {
         std::vector<std::pair<int, int>> runs = runs_;
         std::ranges::sort(runs);
         std::vector<std::pair<int, int>> merged;
@@ -84,26 +80,55 @@ public:
                 merged.back().second = std::max(merged.back().second, last);
             }
         }
+        return merged;
+    }
+    [[nodiscard]] int Count() const {
         int count = 0;
-        for (const auto& [first, last] : merged) count += last - first + 1;
+        for (const auto& [first, last] : Merged()) count += last - first + 1;
+        return count;
+    }
+
+private:
+    std::vector<std::pair<int, int>> runs_;
+};
+
+// The numbers of an area that the target does not take, and those of them that hold more than 0: real exports list
+// every number of every area, mostly with 0.
+class LeftOut {
+public:
+    explicit LeftOut(std::string_view key) : key_(key) {}
+
+    [[nodiscard]] std::string_view Key() const { return key_; }
+    void Add(int first, int last, uint16_t value) {
+        all_.Add(first, last);
+        if (value != 0) not_zero_.Add(first, last);
+    }
+
+    // "D12288～32767, 40000 (20481点、うち0以外は1点)", with the first few runs. `E1` takes the "_" of its addresses.
+    void Report(Context& context, int& warnings) const {
+        constexpr std::size_t kShownRuns = 4;
+        if (all_.IsEmpty()) return;
+        const auto runs = all_.Merged();
         std::string numbers(key_);
         if (std::isdigit(static_cast<unsigned char>(key_.back()))) numbers += '_';
-        for (std::size_t index = 0; index < merged.size() && index < kShownRuns; ++index) {
-            const auto& [first, last] = merged[index];
+        for (std::size_t index = 0; index < runs.size() && index < kShownRuns; ++index) {
+            const auto& [first, last] = runs[index];
             if (index > 0) numbers += ", ";
             numbers += first == last ? std::to_string(first) : context.texts.Format(TextId::NumberRun, first, last);
         }
-        if (merged.size() > kShownRuns) numbers += ", ...";
+        if (runs.size() > kShownRuns) numbers += ", ...";
 
         ++warnings;
         context.conversion_status.AddCut(numbers, [&](std::string_view shown) {
-            return context.texts.Format(TextId::WarnMemoryLeftOut, warnings, kLeftOutWarning, shown, count);
+            return context.texts.Format(TextId::WarnMemoryLeftOut, warnings, kLeftOutWarning, shown, all_.Count(),
+                                        not_zero_.Count());
         });
     }
 
 private:
     std::string key_;
-    std::vector<std::pair<int, int>> runs_;
+    NumberRuns all_;
+    NumberRuns not_zero_;
 };
 
 // Calls store(number, value) once for each word that the area's entries cover, in the order of the numbers; the last
@@ -122,12 +147,11 @@ void ForEachWord(std::string_view entries, AreaFormat format, auto store, LeftOu
         if (last < first) continue;
         const int end = std::min(last + 1, format.words);
         if (first < end) std::fill(words.begin() + first, words.begin() + end, value);
-        if (last >= format.words) left_out.Add(std::max(first, format.words), last);
+        if (last >= format.words) left_out.Add(std::max(first, format.words), last, value);
     }
     for (int number = 0; number < std::ssize(words); ++number) {
-        if (words[number] != kNoValue && !store(number, static_cast<uint16_t>(words[number]))) {
-            left_out.Add(number, number);
-        }
+        const auto value = static_cast<uint16_t>(words[number]);
+        if (words[number] != kNoValue && !store(number, value)) left_out.Add(number, number, value);
     }
 }
 
@@ -153,9 +177,7 @@ void ConvertAreas(Context& context, const CCXProjectList& file, std::span<const 
         ForEachWord(line.substr(key.size() + 1), area != areas.end() ? area->format : kDataArea, store_in_area,
                     numbers);
     }
-    for (const LeftOut& numbers : left_out) {
-        if (!numbers.IsEmpty()) numbers.Report(context, warnings);
-    }
+    for (const LeftOut& numbers : left_out) numbers.Report(context, warnings);
 }
 
 }  // namespace
