@@ -31,8 +31,8 @@ struct StatementCut {
     for (std::size_t index = 0; index < lines.size(); ++index) {
         std::optional<StatementCut> cut;
         ForEachStatementPiece(lines[index], [&](std::string_view piece) {
-            if (!cut && kept-- == 0)
-                cut = StatementCut{index, static_cast<std::size_t>(piece.data() - lines[index].data())};
+            if (cut || kept-- > 0) return;
+            cut = StatementCut{index, static_cast<std::size_t>(piece.data() - lines[index].data())};
         });
         if (cut) return cut;
     }

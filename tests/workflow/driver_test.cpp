@@ -178,6 +178,22 @@ TEST_F(Driver, AStatementEndsAlikeInBothFormsWhereItsCodeBlockIsFull) {
             ",ステートメントは999バイトまでのため、15行目の64バイト目から後を省きました。"));
 }
 
+TEST_F(Driver, InitialValuesThatTheTargetHasNoDeviceForAreWarningsOfTheConversion) {
+    Cxt file{.programs = {Program({{{Rung("LD 0.00|OUT 1.00")}}})}};
+    std::string data;
+    for (const char c : std::string_view("\nD=12287-12288:3\n")) data += fmt::format("{:02X} ", c);
+    file.plc += Block("Memory", HereText("Data", data + "\n"));
+    ASSERT_TRUE(Browse(file.Text()));
+    workflow.ChangeTarget("JB6R");
+    workflow.OnConvert();
+    EXPECT_THAT(
+        Findings(),
+        ElementsAre("    1:警告2 No.1074 , 変換先が持てない初期値を省きました。[D12288 (1点、うち0以外は1点)]"));
+    EXPECT_THAT(user.conversion_status, Contains(texts.Format(TextId::WarningTotal, 1)));
+    const DeviceTable& data_registers = workflow.Program().tables.Values()[2];
+    EXPECT_EQ(std::pair(data_registers.First(), data_registers.Count()), std::pair(12287, 1));
+}
+
 TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
     const std::string contacts = Rung("LD T0003|AND T0004|AND T0005|OUT 1.00");
     Read("CJ1M", {contacts, Rung("LD 0.00|LD 0.01|TTIM(087) Total #5"), Rung("LD 0.00|LD 0.01|TTIMX(555) 4 &5")},
