@@ -85,6 +85,7 @@ struct SourceProject {
     SourceLines program;  // the first of the file
     CStatementList statements;
     std::size_t statements_left_out = 0;
+    std::size_t attached_comments_left_out = 0;  // to instructions
     RungTable rungs;
 };
 

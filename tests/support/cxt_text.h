@@ -33,10 +33,17 @@ struct Section {
     std::string head;  // its name and comment
 };
 
+// Numbers the rungs of each section from 0.
 inline std::string Program(const std::vector<Section>& sections, std::string_view head = " Name:=\"Main\";\r\n") {
+    constexpr std::string_view kFirstRung = " R[0]:=";
     std::string text = fmt::format(" SC:={};\r\n", sections.size());
     for (int number = 0; const Section& section : sections) {
-        const std::string rungs = fmt::format(" RC:={};\r\n{}", section.rungs.size(), fmt::join(section.rungs, ""));
+        std::string rungs = fmt::format(" RC:={};\r\n", section.rungs.size());
+        for (int place = 0; std::string rung : section.rungs) {
+            if (rung.starts_with(kFirstRung)) rung.replace(0, kFirstRung.size(), fmt::format(" R[{}]:=", place));
+            rungs += rung;
+            ++place;
+        }
         text += Block(fmt::format("Sec[{}]", number++), section.head + Block("ProgramData", rungs));
     }
     return std::string(head) + Block("Sections", text);

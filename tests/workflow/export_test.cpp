@@ -33,10 +33,10 @@ protected:
 
     // The initial values that a file with this memory data gives: "T5=1F4 D0=2".
     std::string Values(std::string_view memory, std::string_view closing = "$?St$Bk?_#[1]") {
-        std::string text = "PLC:=\nMemory:=\nData:=\n$?St$Bk?_#[1]\n";
+        std::string text = "PLC:=\nBEGIN\nMemory:=\nBEGIN\nData:=\n$?St$Bk?_#[1]\n";
         for (int column = 0; char c : memory) text += fmt::format("{:02X}{}", c, ++column % 32 ? ' ' : '\n');
         CCXProjectList file;
-        std::ignore = file.SplitLines(text + "\n" + std::string(closing));
+        std::ignore = file.SplitLines(fmt::format("{}\n{}\nEND;\nEND;\n", text, closing));
         CTarnProj tables;
         user.conversion_status.clear();
         if (global.IsCsCj()) {

@@ -24,25 +24,29 @@ int LineAt(std::string_view text, std::size_t at) {
 
 TEST(ProjectList, SplitsAtEveryKindOfLineEnd) {
     CCXProjectList file;
-    ASSERT_TRUE(file.SplitLines("a\r\nb\nc\rd\r\n\r\ne\n"));
-    EXPECT_THAT(file.Lines(), ElementsAre("a", "b", "c", "d", "", "e"));
-    EXPECT_TRUE(file.SplitLines(std::string(500, 'x')));
+    ASSERT_TRUE(file.SplitLines("a:=1;\r\nb:=2;\nc:=3;\rd:=4;\r\n\r\ne:=5;\n"));
+    // An empty line is no key, and the lines end with it.
+    EXPECT_THAT(file.Lines(), ElementsAre("a:=1;", "b:=2;", "c:=3;", "d:=4;", ""));
+    EXPECT_THAT(file.Damage(), testing::Optional(FieldsAre(TextId::DamageNotAKey, 4, 0, 0)));
+    EXPECT_TRUE(file.SplitLines("x:=" + std::string(497, 'x')));
     EXPECT_FALSE(file.Damage().has_value());
-    EXPECT_FALSE(file.SplitLines("a\n" + std::string(501, 'x') + "\nb"));
-    EXPECT_THAT(file.Lines(), ElementsAre("a"));
-    ASSERT_TRUE(file.Damage().has_value());
-    EXPECT_THAT(*file.Damage(), FieldsAre(TextId::DamageLineTooLong, 1, 501, 0));
+    EXPECT_FALSE(file.SplitLines("a:=1;\n" + std::string(501, 'x') + "\nb:=2;"));
+    EXPECT_THAT(file.Lines(), ElementsAre("a:=1;"));
+    EXPECT_THAT(file.Damage(), testing::Optional(FieldsAre(TextId::DamageLineTooLong, 1, 501, 0)));
+    // The count is a size, whatever its width.
+    const SourceDamage huge{TextId::DamageLineTooLong, 0, int64_t{1} << 31};
+    EXPECT_EQ(huge.Text(Texts()),
+              FromUtf8("1行目: この行は2147483648バイトあります。読み出せるのは500バイトまでです。"));
 }
 
 TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     CCXProjectList file;
-    ASSERT_TRUE(
-        file.SplitLines("Config:=0;\nPLC:=\nconfig:=2;\n" + HereText("Com", "Config:=5;\nBEGIN\n") + "\t Config:=8;"));
+    ASSERT_TRUE(file.SplitLines("Config:=0;\nPLC:=\nBEGIN\nconfig:=2;\n" + HereText("Com", "Config:=5;\nBEGIN\n") +
+                                "\t Config:=8;\nEND;"));
     EXPECT_EQ(file.FindKey("Config:="), 0);
-    EXPECT_EQ(file.FindKey2("PLC:=", "Config:="), 8);
+    EXPECT_EQ(file.FindKey2("PLC:=", "Config:="), 9);
     EXPECT_EQ(file.FindKey3("PLC:=", "Config:=", "Config:="), std::nullopt);
-    ASSERT_TRUE(file.Damage().has_value());  // "PLC:=" leads to no block
-    EXPECT_THAT(*file.Damage(), FieldsAre(TextId::DamageKeyWithoutValue, 1, 0, 0));
+    EXPECT_FALSE(file.Damage().has_value());
 }
 
 // The phases on their own.
@@ -189,25 +193,41 @@ TEST_F(ReadPhase, ReadsLinesStatementsAndRungs) {
                             FieldsAre(0, ElementsAre("kept")), FieldsAre(0, ElementsAre("SL:=\"\";", " two")),
                             FieldsAre(4, ElementsAre("one"))));
     EXPECT_EQ(source->file.GetProgramName(), "Main");
+    EXPECT_THAT(user.reading_status,
+                ElementsAre(texts.Format(TextId::AttachedCommentsLeftOut, 3), texts[TextId::ProgramRead]));
     EXPECT_THAT(user.progress.back(),
                 FieldsAre(FromUtf8("変換元ファイル読出(セクション2)"), FromUtf8("プログラム読出し中 0%"), 1, 1));
 }
 
 TEST_F(ReadPhase, TakesNothingFromASecondProgram) {
     const std::string second = Program({{{Rung("LD a|OUT b")}}}) + Variables("LocalVariables", {"a,0.00,BOOL,,;"});
-    ASSERT_TRUE(ReadPrograms({" Name:=\"Text\";\r\n", second}));
+    ASSERT_TRUE(ReadPrograms({Program({{{Rung("LD c")}}}), second}));
     ASSERT_TRUE(ReadLocalVariables(context, *source));
-    EXPECT_THAT(source->program, IsEmpty());
-    EXPECT_THAT(source->rungs, ElementsAre(0));
+    EXPECT_THAT(source->program, ElementsAre("LD c", kSectionEnd));
+    EXPECT_THAT(source->rungs, ElementsAre(0, 2));
     EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::OnlyFirstProgram], texts[TextId::ProgramRead],
                                                  texts[TextId::NoLocalVariables]));
 }
 
-TEST_F(ReadPhase, RefusesAProgramThatNoCpuHolds) {
-    const auto with_lines = [](int count) { return Program({{{Rung(Repeat("NOP(000)|", count))}}}); };
+// The reader's limits, which no CPU has.
+TEST_F(ReadPhase, RefusesAProgramThatTheReaderCannotHold) {
+    const auto with_lines = [](int count) {
+        return Program({{{Rung(Repeat("NOP(000)|", count / 2)), Rung(Repeat("NOP(000)|", count - count / 2))}}});
+    };
     EXPECT_TRUE(ReadPrograms({with_lines(65'535)}));  // and the end of the section
     EXPECT_FALSE(ReadPrograms({with_lines(65'536)}));
-    EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::OverCapacity]));
+    EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::SourceLinesOver]));
+
+    // A here-text that is longer than any program ends the reading of the file where it passes that length.
+    const auto in_one_rung = [this](int count) {
+        Load(Cxt{.programs = {Program({{{Rung(Repeat("NOP(000)|", count))}}})}}.Text());
+        return source->file.Damage();
+    };
+    EXPECT_EQ(in_one_rung(65'535), std::nullopt);  // with the empty line behind the last
+    const auto damage = in_one_rung(65'536);
+    const int opening = LineAt(source_text, source_text.find(kDelimiter, source_text.find(" SL:=")));
+    EXPECT_THAT(damage, testing::Optional(FieldsAre(TextId::DamageTextTooLong, opening - 1, 65'536, 0)));
+    EXPECT_EQ(source->file.Lines().size(), opening + 65'537);  // it stops at the 65,537th of the text
 
     EXPECT_FALSE(ReadPrograms({Program({{{Rung(Repeat("'|", 2'000), HereText("Com", Repeat("x\n", 2'000)))}}})}));
     EXPECT_THAT(user.reading_status, ElementsAre(texts[TextId::OverCapacity]));
@@ -223,22 +243,6 @@ TEST_F(ReadPhase, SaysHowManyStatementsItLeavesOut) {
     EXPECT_THAT(source->statements.front().texts, ElementsAre("Drive"));
     EXPECT_THAT(user.reading_status,
                 ElementsAre(texts.Format(TextId::StatementsLeftOut, 32'767, 3), texts[TextId::ProgramRead]));
-}
-
-// Without its delimiters a text takes its first line for one, and would run on to where that line comes again.
-TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
-    const std::string later = Rung("LD 0.00|OUT 1.01");
-    const Section cases[] = {
-        {{Block("R[0]", " SL:=\r\nLD 0.00\nOUT 1.00\n"), later}},
-        {{Rung("OUT 1.00", " Com:=\r\nLD 0.00\n"), later}},
-        {{Rung("OUT 1.00")}, " Comment:=\r\nLD 0.00\n"},
-    };
-    for (const Section& damaged : cases) {
-        EXPECT_FALSE(ReadPrograms({Program({damaged, {{later}}})})) << damaged.head << damaged.rungs[0];
-        const int opening = LineAt(source_text, source_text.find("LD 0.00"));
-        EXPECT_THAT(user.reading_status,
-                    ElementsAre(texts[TextId::InvalidSourceFile], texts.Format(TextId::DamageTextNotClosed, opening)));
-    }
 }
 
 TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
@@ -276,7 +280,8 @@ TEST_F(Browsing, ReadsTheFileAndResetsTheParameters) {
     workflow.OnBrowse();  // cancelled
     EXPECT_TRUE(workflow.State().can_convert);
 
-    ASSERT_TRUE(Browse(Cxt{.model = "C200HX-Z", .plc = IoTableBlock({})}.Text()));
+    ASSERT_TRUE(
+        Browse(Cxt{.model = "C200HX-Z", .plc = IoTableBlock({}), .programs = {Program({{{Rung("LD 0.00")}}})}}.Text()));
     EXPECT_EQ(global.SourceModel(), "C200HX");
     EXPECT_EQ(LastMessage(), texts[TextId::SourceReadWithoutUnits]);
 }
@@ -310,12 +315,30 @@ TEST_F(Browsing, RefusesWhatCannotBeTrueAndSaysWhere) {
         {" Com:=\"\";\r\n", " Com:=\"\";\r\n" + Block("Layout", HereText("SL", "OUT 1.00\n")), kInvalid,
          TextId::DamageRungOutsideSection, " SL:="},
         {"Name:=\"Plant\";\r\n", "Name:=\"Plant\";\r\nEND;\r\n", kInvalid, TextId::DamageEndWithoutBlock, "END;"},
+        {" Com:=\"\";", " Com:=\r\nrun-up\n", kInvalid, TextId::DamageKeyWithoutValue, " Com:="},
+        // Lines that are no key, BEGIN or END: a statement behind the close of its list, an instruction among the
+        // keys, a comment in two lines, what stands behind the close of a list of variables
+        {fmt::format("IL(002)\n{}\r\n", kDelimiter), fmt::format("{}\r\nIL(002)\n", kDelimiter), kInvalid,
+         TextId::DamageNotAKey, "IL(002)"},
+        {" Com:=\"\";\r\n", " Com:=\"\";\r\nLD Start\r\n", kInvalid, TextId::DamageNotAKey, "LD Start"},
+        {" Com:=\"\";", " Com:=\"run\r\nup\";", kInvalid, TextId::DamageNotAKey, "up"},
+        {" END_LIST_$#[2];\r\n VariableCount:=1;", " END_LIST_$#[2];\r\n Stop,0.01,BOOL,,;\r\n VariableCount:=1;",
+         kInvalid, TextId::DamageNotAKey, "Stop"},
+        {" END_LIST_$#[2];\r\n VariableCount:=1;", " VariableCount:=1;", kInvalid, TextId::DamageListNotClosed, " END;",
+         LineAt(file, file.find(" BEGIN_LIST"))},
+        // Rungs: each has its statement list, once, and they are numbered in their order
+        {HereText("SL", "ILC(003)\n"), "", kInvalid, TextId::DamageRungWithoutList, " R[1]"},
+        {" SL:=\r\n", " SL:=\"\";\r\n SL:=\r\n", kInvalid, TextId::DamageKeyRepeated, " SL:=\r\n"},
+        {" R[0]:=", " R[1]:=", kInvalid, TextId::DamageBadNumber},
+        {" R[1]:=", " R[2]:=", kInvalid, TextId::DamageBadNumber},
+        {" R[1]:=", " R[0]:=", kInvalid, TextId::DamageBadNumber},
+        {"Sec[0]", "Sec[1]", kInvalid, TextId::DamageBadNumber},
         // Counts and the blocks that they count
         {" SC:=2;\r\n", "", kInvalid, TextId::DamageCountMissing, " Sec[0]"},
         {"SC:=2", "SC:=3", kInvalid, TextId::DamageCountDisagrees, "", 3, 2},
         {"SC:=2", "SC:=1", kInvalid, TextId::DamageCountDisagrees, "", 1, 2},
         {"Sec[1]", "Sec[0]", kInvalid, TextId::DamageBadNumber},
-        {" RC:=2;\r\n", "", kInvalid, TextId::DamageCountMissing, " SL:="},
+        {" RC:=2;\r\n", "", kInvalid, TextId::DamageCountMissing, " R[0]"},
         {"RC:=2", "RC:=3", kInvalid, TextId::DamageCountDisagrees, "", 3, 2},
         {"RC:=2", "RC:=1", kInvalid, TextId::DamageCountDisagrees, "", 1, 2},
         {"RC:=2", "RC:=2147483647", kInvalid, TextId::DamageCountDisagrees, "", INT32_MAX, 2},
@@ -414,16 +437,14 @@ TEST_F(Browsing, ReadsTheSameWhateverElseTheFileHolds) {
         {"a block ahead of the rung count", ahead_of(" RC:=2", Block("Layout", attached))},
         {"blocks in a rung", Replaced(plain, rung, Block("R[0]", attached + one + list + attached))},
         {"the comment behind the list", Replaced(plain, rung, Block("R[0]", list + one))},
-        {"a rung one block deeper", Replaced(plain, rung, Block("Group", rung))},
-        {"a rung without a list", Replaced(plain, " RC:=2;\r\n", " RC:=3;\r\n" + Block("R[0]", one))},
         {"the locals beside the program", Replaced(Replaced(plain, locals, ""), " Programs:=", locals + " Programs:=")},
         {"a here-text as a name", Replaced(plain, " SecName:=\"Drive\";\r\n", HereText("SecName", "Drive"))},
         {"a delimiter that closes the data's last line", Replaced(plain, "50\n", "50")},
         {"a CJ2 without its further fields", Replaced(plain, "DEV:CJ1M", "DEV:CJ2M")},
         {"a mark at the end of the file", plain.substr(0, plain.size() - 2) + '\x1A'},
         {"lines that begin as a controller's key does",
-         Replaced(Replaced(plain, " Config:=", " Resource[1];\r\n Config:="),
-                  "Resource[0]:=", "Resource[\r\nResource[0]:=")},
+         Replaced(Replaced(plain, " Config:=", " Resource[1]:=1;\r\n Config:="),
+                  "Resource[0]:=", "Resource[:=0;\r\nResource[0]:=")},
     };
     for (const auto& [what, text] : cases) EXPECT_EQ(outcome(text), expected) << what;
 }
@@ -431,11 +452,53 @@ TEST_F(Browsing, ReadsTheSameWhateverElseTheFileHolds) {
 TEST_F(Browsing, TakesNoProgramFromAFunctionBlockOrAnotherController) {
     const std::string foreign = Variables("LocalVariables", {"a,H5.00,BOOL,,;"}) + Program({{{Rung("LD a|OUT a")}}});
     const std::string second = Block("Resource[1]", Block("Programs", Block("Program[0]", foreign)));
-    ASSERT_TRUE(Browse(Replaced(Cxt{}.Text(), " Programs:=", Block("Block[0]", foreign) + " Programs:=") + second));
+    EXPECT_FALSE(Browse(Replaced(Cxt{}.Text(), " Programs:=", Block("Block[0]", foreign) + " Programs:=") + second));
     EXPECT_THAT(user.reading_status, Contains(texts[TextId::NoLocalVariables]));
-    EXPECT_THAT(user.reading_status, Contains(texts[TextId::OnlyFirstProgram]));
-    workflow.OnConvert();
-    EXPECT_THAT(workflow.Program().ladder_csv, IsEmpty());
+    EXPECT_EQ(user.reading_status.back(), texts[TextId::NoProgram]);
+}
+
+// Only a ladder program is converted, and only one that has an instruction; the status list says why another is not.
+TEST_F(Browsing, RefusesAFirstProgramThatIsNoLadderOrHasNoRung) {
+    const std::string ladder = Program({{{Rung("LD Start|OUT 1.00")}}});
+    const std::string actions =
+        Program({{{Rung("LD Start|OUT 1.00")}, " SecName:=\"Fill\";\r\n IEC1131Type:=5;\r\n"}}, "");
+    const std::string subcharts = Block("Subcharts", " SCC:=1;\r\n" + Block("Subchart[0]", " Name:=\"Step1\";\r\n"));
+    const auto head = [](std::string_view keys) { return fmt::format(" Name:=\"Tank\";\r\n{}", keys); };
+    const auto not_ladder = texts.Format(TextId::NotLadder, "Tank");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{head(" FileType:=2;\r\n") + ladder.substr(ladder.find(" Sections"))}, ""},
+        {{head(" IEC1131Type:=2;\r\n FileType:=4;\r\n") + subcharts + actions, ladder}, not_ladder},
+        {{head(" IEC1131Type:=2;\r\n FileType:=4;\r\n") + Block("Subcharts", "") + actions}, not_ladder},
+        {{head(" IEC1131Type:=2;\r\n FileType:=4;\r\n") + actions}, not_ladder},
+        {{head(" FileType:=4;\r\n") + actions}, not_ladder},
+        {{head(subcharts) + actions}, not_ladder},
+        {{head(" IEC1131Type:=1;\r\n FileType:=6;\r\n") + HereText("Source", "x := 1;\n")}, not_ladder},
+        {{head(" FileType:=2;\r\n"), ladder}, texts.Format(TextId::NoRung, "Tank")},
+        {{head(Program({{{Rung(""), Rung("")}}}, ""))}, texts.Format(TextId::NoRung, "Tank")},
+        {{}, texts[TextId::NoProgram]},
+    };
+    for (const auto& [programs, refusal] : cases) {
+        EXPECT_EQ(Browse(Cxt{.programs = programs}.Text()), refusal.empty()) << refusal;
+        if (refusal.empty()) continue;
+        EXPECT_EQ(user.reading_status.back(), refusal);
+        EXPECT_THAT(user.reading_status, testing::Not(Contains(texts[TextId::ProgramRead])));
+        EXPECT_THAT(user.messages, IsEmpty());
+    }
+}
+
+// In an export, each line is indented by the blocks around it: that tells where an END was lost or added.
+TEST_F(Browsing, SaysWhereAnEndIsLostOrAdded) {
+    const std::string example = platform::ReadHostFile(ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt").bytes;
+    ASSERT_TRUE(Browse(example));
+    const std::size_t end = example.find("  END;\r\n", example.find("Memory:="));
+    const std::size_t next = end + std::string_view("  END;\r\n").size();
+    const int line = LineAt(example, end);
+    const int opening = LineAt(example, example.find("BEGIN", example.find("Memory:=")));
+
+    EXPECT_FALSE(Browse(example.substr(0, end) + example.substr(next)));
+    EXPECT_EQ(user.reading_status.back(), texts.Format(TextId::DamageEndMissing, line, opening));
+    EXPECT_FALSE(Browse(example.substr(0, next) + example.substr(end)));
+    EXPECT_EQ(user.reading_status.back(), texts.Format(TextId::DamageEndWithoutBlock, line + 1));
 }
 
 TEST_F(Browsing, RefusesAFileCutAnywhere) {

@@ -26,7 +26,8 @@ using TextLines = std::vector<std::string_view>;
 constexpr std::size_t kMaxStatementBytes = 8 << 20;
 constexpr std::size_t kBytesPerStatementLine = 24;
 
-// Each step answers false for a file that contradicts itself, or as soon as the program is too large.
+// Each step answers false for a file that contradicts itself, for a program that cannot be converted, or as soon as
+// the program is too large.
 class ProgramReader {
 public:
     ProgramReader(const Texts& texts, SourceProject& source, ProgressWindow& progress)
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] bool Read() {
         source_.program.reserve(std::min(file_.Lines().size(), kMaxProgramLines));
         const auto program = file_.FirstProgram();
+        if (program && !IsLadder(*program)) return Refuse(TextId::NotLadder);
         if (program && !AddCommentOf(*program)) return false;
         // Without their key, the sections would stand in the program itself. A program of its own holds its sections.
         const auto sections = file_.FindProgramKey("Sections:=");
@@ -43,26 +45,61 @@ public:
         if (sections && !ReadSections(file_.BlockOf(*sections, file_.FirstProgramLimit()))) return false;
         if (!sections && program && !ReadSections(*program)) return false;
         if (!HasNoStrayRungs(file_.ProgramBlock())) return false;
+        if (source_.rungs.empty()) return Refuse(program || sections ? TextId::NoRung : TextId::NoProgram);
         source_.rungs.push_back(source_.program.size());
         return true;
     }
 
-    [[nodiscard]] bool IsTooLarge() const { return is_too_large_; }
+    // What the status list says when the program is refused, though the file is sound.
+    [[nodiscard]] const std::optional<TextId>& Refusal() const { return refusal_; }
     [[nodiscard]] const std::optional<SourceDamage>& Damage() const { return damage_; }
 
 private:
     [[nodiscard]] std::size_t CountAt(std::size_t key_line) const { return std::max(file_.Number(key_line), 0); }
 
-    bool Fail(TextId reason, std::size_t line, int first = 0, int second = 0) {
+    bool Fail(TextId reason, std::size_t line, int64_t first = 0, int64_t second = 0) {
         damage_ = {reason, line, first, second};
         return false;
+    }
+
+    bool Refuse(TextId reason) {
+        refusal_ = reason;
+        return false;
+    }
+
+    // A program says what it is beside its name: a ladder program has "FileType:=2;" and no "IEC1131Type:=", and
+    // only a chart has "Subcharts:=". Its actions may be ladder, but they run only while their steps are active.
+    [[nodiscard]] bool IsLadder(Range program) const {
+        constexpr int kLadderFile = 2;
+        const auto file_type = file_.FindOwnKey(program, "FileType:=");
+        return !file_.FindOwnKey(program, "IEC1131Type:=") && !file_.FindOwnKey(program, "Subcharts:=") &&
+               (!file_type || file_.Number(*file_type) == kLadderFile);
     }
 
     // The count in `count_line`, or the lack of one, does not agree with the blocks that it counts.
     bool Disagree(std::optional<std::size_t> count_line, std::span<const std::size_t> blocks) {
         if (!count_line) return Fail(TextId::DamageCountMissing, blocks.front());
         return Fail(TextId::DamageCountDisagrees, *count_line, file_.Number(*count_line),
-                    static_cast<int>(blocks.size()));
+                    static_cast<int64_t>(blocks.size()));
+    }
+
+    // The blocks of a count, "Sec[0]", "Sec[1]", ... or "R[0]", "R[1]", ..., with the number of their place.
+    [[nodiscard]] std::optional<std::vector<std::size_t>> CountedBlocks(Range block, std::string_view count_key,
+                                                                        std::string_view key) {
+        const auto count = file_.FindOuterKey(block, count_key);
+        auto keys = file_.FindOuterBareKeys(block, key);
+        if (keys.size() != (count ? CountAt(*count) : 0)) {
+            Disagree(count, keys);
+            return std::nullopt;
+        }
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            std::string_view subscript = TrimLeft(file_.Lines()[keys[index]]).substr(key.size());
+            if (ParseDigits(TakeField(subscript, ']')) != index) {
+                Fail(TextId::DamageBadNumber, keys[index]);
+                return std::nullopt;
+            }
+        }
+        return keys;
     }
 
     // Every statement list of the program that holds lines is that of a rung. Blocks that we do not know may have a
@@ -77,31 +114,13 @@ private:
     }
 
     [[nodiscard]] bool ReadSections(Range block) {
-        const auto count = file_.FindOuterKey(block, "SC:=");
-        const auto keys = file_.FindOuterKeys(block, "Sec[");
-        if (keys.size() != (count ? CountAt(*count) : 0)) return Disagree(count, keys);
-        const auto sections = SectionsByNumber(keys, block);
-        if (!sections) return false;
-        for (int number = 0; const Range section : *sections) {
-            if (!ReadSection(number++, section)) return false;
+        const auto keys = CountedBlocks(block, "SC:=", "Sec[");
+        if (!keys) return false;
+        for (std::size_t index = 0; index < keys->size(); ++index) {
+            const std::size_t next = index + 1 < keys->size() ? (*keys)[index + 1] : block.end;
+            if (!ReadSection(static_cast<int>(index), file_.BlockOf((*keys)[index], next))) return false;
         }
         return true;
-    }
-
-    // Nothing unless they are numbered from 0 without a gap.
-    [[nodiscard]] std::optional<std::vector<Range>> SectionsByNumber(std::span<const std::size_t> keys, Range block) {
-        constexpr std::string_view kKey = "Sec[";
-        std::vector<Range> sections(keys.size());
-        for (std::size_t index = 0; index < keys.size(); ++index) {
-            std::string_view subscript = TrimLeft(file_.Lines()[keys[index]]).substr(kKey.size());
-            const auto number = ParseDigits(TakeField(subscript, ']'));
-            if (!number || *number >= sections.size() || sections[*number].begin != 0) {
-                Fail(TextId::DamageBadNumber, keys[index]);
-                return std::nullopt;
-            }
-            sections[*number] = file_.BlockOf(keys[index], index + 1 < keys.size() ? keys[index + 1] : block.end);
-        }
-        return sections;
     }
 
     [[nodiscard]] bool ReadSection(int number, Range section) {
@@ -112,36 +131,21 @@ private:
         return ReadRungs(number, data ? file_.BlockOf(*data, section.end) : section) && AddLine(kSectionEnd);
     }
 
-    // The "SL:=" lines of a section's rungs. Nothing when they do not agree with its count.
-    [[nodiscard]] std::optional<std::vector<std::size_t>> StatementLists(Range block) {
-        constexpr std::string_view kKey = "SL:=";
-        const auto count_line = file_.FindOuterKey(block, "RC:=");
-        const std::size_t count = count_line ? CountAt(*count_line) : 0;
-        auto lists = file_.FindOuterKeys(block, kKey);
-        if (lists.size() < count) lists = file_.FindKeys(block, kKey);  // the others may lie deeper
-        // A rung without a statement list is empty, but it has to be there.
-        const bool agree =
-            lists.size() == count || (lists.size() < count && file_.FindOuterKeys(block, "R[").size() == count);
-        if (!agree) {
-            Disagree(count_line, lists);
-            return std::nullopt;
-        }
-        return lists;
-    }
-
+    // Every compiled rung has its statement list, "SL:=" in its own block; an empty one is "SL:=\"\";".
     [[nodiscard]] bool ReadRungs(int section_number, Range block) {
-        const auto found = StatementLists(block);
-        if (!found) return false;
-        const std::vector<std::size_t>& lists = *found;
-        read_lists_.insert(read_lists_.end(), lists.begin(), lists.end());
+        const auto keys = CountedBlocks(block, "RC:=", "R[");
+        if (!keys) return false;
         progress_.Start(texts_.Format(TextId::ReadingSectionCaption, section_number + 1),
-                        static_cast<int>(lists.size()));
-        for (std::size_t index = 0; index < lists.size(); ++index) {
+                        static_cast<int>(keys->size()));
+        for (std::size_t index = 0; index < keys->size(); ++index) {
             progress_.Step(
                 [this](int per_cent, std::string& text) { text = texts_.Format(TextId::ReadingProgress, per_cent); });
-            const Range between{index > 0 ? lists[index - 1] + 1 : block.begin,
-                                index + 1 < lists.size() ? lists[index + 1] : block.end};
-            if (!ReadRung(lists[index], file_.BlockAround(lists[index], between))) return false;
+            const Range rung = file_.BlockOf((*keys)[index], index + 1 < keys->size() ? (*keys)[index + 1] : block.end);
+            const auto lists = file_.FindOwnKeys(rung, "SL:=");
+            if (lists.empty()) return Fail(TextId::DamageRungWithoutList, (*keys)[index]);
+            if (lists.size() > 1) return Fail(TextId::DamageKeyRepeated, lists[1]);
+            read_lists_.push_back(lists.front());
+            if (!ReadRung(lists.front(), rung)) return false;
         }
         return true;
     }
@@ -149,19 +153,23 @@ private:
     [[nodiscard]] bool ReadRung(std::size_t list_line, Range rung) {
         if (file_.Value(list_line) == R"("";)") return true;
         rung_comment_.clear();
-        const auto comment_line = file_.FindOuterKey(rung, "Com:=");
+        const auto comment_line = file_.FindOwnKey(rung, "Com:=");
         if (comment_line && !ReadComment(*comment_line, rung, rung_comment_)) return false;
         if (!ReadValue(list_line, rung, rung_lines_)) return false;
         source_.rungs.push_back(source_.program.size());
         return std::ranges::all_of(rung_lines_, [this](std::string_view line) { return ReadRungLine(line); });
     }
 
+    // "//  0" and "A  F0" point at comments attached to the instruction before them, which the target cannot hold.
     [[nodiscard]] bool ReadRungLine(std::string_view line) {
         if (line.starts_with('\'')) return AddStatement(rung_comment_);
-        if (line.starts_with("//") || line.starts_with("A  ") || TrimLeft(line).empty()) return true;
+        if (line.starts_with("//") || line.starts_with("A  ")) {
+            ++source_.attached_comments_left_out;
+            return true;
+        }
+        if (TrimLeft(line).empty()) return true;
         return AddLine(line);
     }
-
     // A key's value: one line in quotes, or a here-text. One that runs past the block has lost a delimiter, and would
     // take in the rungs behind it.
     [[nodiscard]] bool ReadValue(std::size_t key_line, Range block, TextLines& lines) {
@@ -196,15 +204,16 @@ private:
             return true;
         }
         for (std::string_view line : lines) statement_bytes_ += line.size() + kBytesPerStatementLine;
-        is_too_large_ = statement_bytes_ > kMaxStatementBytes;
-        if (!is_too_large_) source_.statements.push_back({source_.program.size(), lines});
-        return !is_too_large_;
+        if (statement_bytes_ > kMaxStatementBytes) return Refuse(TextId::OverCapacity);
+        source_.statements.push_back({source_.program.size(), lines});
+        return true;
     }
 
+    // The limit is the reader's, not a CPU's.
     [[nodiscard]] bool AddLine(std::string_view line) {
-        is_too_large_ = source_.program.size() == kMaxProgramLines;
-        if (!is_too_large_) source_.program.push_back(line);
-        return !is_too_large_;
+        if (source_.program.size() == kMaxProgramLines) return Refuse(TextId::SourceLinesOver);
+        source_.program.push_back(line);
+        return true;
     }
 
     const Texts& texts_;
@@ -215,7 +224,7 @@ private:
     TextLines rung_lines_;
     std::vector<std::size_t> read_lists_;  // the lines of their keys
     std::size_t statement_bytes_ = 0;
-    bool is_too_large_ = false;
+    std::optional<TextId> refusal_;
     std::optional<SourceDamage> damage_;
 };
 
@@ -228,11 +237,18 @@ bool EndsJumpZero(const ProgLine& line) {
 bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress) {
     ProgramReader reader(context.texts, source, progress);
     if (!reader.Read()) {
-        if (!reader.IsTooLarge()) return RefuseDamaged(context, reader.Damage());
-        context.reading_status.Add(context.texts[TextId::OverCapacity]);
+        const auto refusal = reader.Refusal();
+        if (!refusal) return RefuseDamaged(context, reader.Damage());
+        const bool names_program = *refusal == TextId::NotLadder || *refusal == TextId::NoRung;
+        const std::string name(source.file.GetProgramName());
+        context.reading_status.Add(names_program ? context.texts.Format(*refusal, name) : context.texts[*refusal]);
         return false;
     }
     ReportLeftOut(context.texts, source, context.reading_status);
+    if (source.attached_comments_left_out > 0) {
+        context.reading_status.Add(
+            context.texts.Format(TextId::AttachedCommentsLeftOut, source.attached_comments_left_out));
+    }
     context.reading_status.Add(context.texts[TextId::ProgramRead]);
     return true;
 }

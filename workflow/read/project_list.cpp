@@ -1,8 +1,11 @@
 #include "workflow/read/project_list.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "workflow/text.h"
 
@@ -10,12 +13,20 @@ namespace zelvor {
 namespace {
 
 constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
+constexpr std::string_view kBegin = "BEGIN";
+constexpr std::string_view kListStart = "BEGIN_LIST";
 constexpr std::size_t kUsualLineBytes = 10;
 
 // 1 for a line that opens a block, -1 for one that closes it.
 int Nesting(std::string_view trimmed_line) {
-    if (trimmed_line == "BEGIN") return 1;
+    if (trimmed_line == kBegin) return 1;
     return trimmed_line == "END" || trimmed_line.starts_with("END;") ? -1 : 0;
+}
+
+// "Name:=..." with a name.
+bool IsKey(std::string_view trimmed_line) {
+    const std::size_t assign = trimmed_line.find(":=");
+    return assign != std::string_view::npos && assign > 0;
 }
 
 }  // namespace
@@ -43,73 +54,127 @@ bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
     lines_.clear();
     lines_.reserve(text_.size() / kUsualLineBytes);
+    initials_.clear();
+    depths_.clear();
     damage_.reset();
+    Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
         const std::string_view line = TakeLine(rest);
         if (line.size() > kMaxLineBytes) {
-            NoteDamage(TextId::DamageLineTooLong, lines_.size(), static_cast<int>(line.size()));
+            NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else {
             lines_.push_back(line);
+            IndexLine(index);
         }
     }
-    const bool fits = !damage_;
-    IndexKeys();
+    const auto is_damage = [this](TextId reason) { return damage_ && damage_->reason == reason; };
+    if (!damage_) FinishIndex(index);
+    if (is_damage(TextId::DamageEndWithoutBlock) || is_damage(TextId::DamageFileEndsInBlock)) {
+        if (const auto unbalanced = FindUnbalancedEnd()) damage_ = unbalanced;
+    }
     FindFirstProgram();
-    return fits;
+    return !is_damage(TextId::DamageLineTooLong);
 }
 
-void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int first, int second) {
+void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, int64_t second) {
     if (!damage_) damage_ = {reason, line, first, second};
 }
 
-// A block and a here-text belong to the key in the line before them, and a key without a value in its own line has
-// one of them. A here-text may also hold the comment of a variable, whose line ends in a comma:
+// Outside here-texts and variable lists each line is a key, a BEGIN or an END. A block and a here-text belong to the
+// key in the line before them, and a key without a value in its own line has one of them. In a list, a here-text may
+// hold the comment of a variable, whose line ends in a comma:
 //
 //     ,0.02,BOOL,,
 //     $?St$Bk?_#[3]
-void CCXProjectList::IndexKeys() {
-    initials_.assign(lines_.size(), '\0');
-    depths_.clear();
-    depths_.reserve(lines_.size());
-    std::vector<std::size_t> open_blocks;  // their BEGIN lines
-    const auto follows_key = [this](std::size_t line) { return line > 0 && IsBareKey(line - 1); };
-    const auto follows_variable = [this](std::size_t line) {
-        return line > 0 && Trim(lines_[line - 1]).ends_with(',');
+void CCXProjectList::IndexLine(Index& index) {
+    const std::size_t at = lines_.size() - 1;
+    const std::string_view line = Trim(lines_[at]);
+    const bool follows_key = std::exchange(index.follows_key, false);
+    const bool follows_variable = std::exchange(index.follows_variable, false);
+    initials_.push_back('\0');
+    depths_.push_back(index.depth);
+    if (index.delimiter) {
+        if (lines_[at].find(*index.delimiter) != std::string_view::npos) {
+            index.delimiter.reset();
+        } else if (at - index.opening > kMaxTextLines) {
+            NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
+        }
+        return;
+    }
+    if (line.starts_with(kDelimiterStart)) {
+        if (!follows_key && !follows_variable) NoteDamage(TextId::DamageTextWithoutKey, at);
+        index.delimiter = line;
+        index.opening = at;
+        return;
+    }
+    const int nesting = Nesting(line);
+    const bool opens_list = line.starts_with(kListStart);
+    if (!index.list_end.empty()) {
+        if (nesting != 0) return NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
+        if (!line.starts_with(index.list_end)) {
+            index.follows_variable = line.ends_with(',');
+            return;
+        }
+        index.list_end.clear();
+    } else {
+        if (follows_key && nesting <= 0 && !opens_list) return NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
+        if (nesting == 0 && !opens_list && !IsKey(line)) return NoteDamage(TextId::DamageNotAKey, at);
+    }
+    initials_.back() = line.front();
+    if (nesting > 0 || opens_list) {
+        if (!follows_key) return NoteDamage(TextId::DamageBlockWithoutKey, at);
+        if (opens_list) {
+            index.list_end = fmt::format("END{}", line.substr(kBegin.size()));
+            index.opening = at;
+        }
+    } else if (nesting < 0 && index.depth == 0) {
+        return NoteDamage(TextId::DamageEndWithoutBlock, at);
+    }
+    depths_.back() = index.depth += nesting;
+    if (nesting > 0) index.open_blocks.push_back(at);
+    if (nesting < 0) index.open_blocks.pop_back();
+    index.follows_key = IsBareKey(at);
+}
+
+void CCXProjectList::FinishIndex(const Index& index) {
+    if (lines_.empty()) return;
+    const std::size_t last = lines_.size() - 1;
+    if (index.delimiter) return NoteDamage(TextId::DamageTextNotClosed, index.opening);
+    if (!index.list_end.empty()) {
+        return NoteDamage(TextId::DamageListNotClosed, last, static_cast<int64_t>(index.opening) + 1);
+    }
+    if (index.follows_key) return NoteDamage(TextId::DamageKeyWithoutValue, last);
+    if (!index.open_blocks.empty()) {
+        NoteDamage(TextId::DamageFileEndsInBlock, last, static_cast<int64_t>(index.open_blocks.back()) + 1);
+    }
+}
+
+// Exports indent each line by the blocks that are open around it: a key and its BEGIN one blank deeper than the key
+// of the block that holds them, an END as deep as its BEGIN. Where an END is lost or added, the first line that breaks
+// this tells the place, as long as all before it keep it.
+std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
+    struct Opening {
+        std::size_t line;
+        std::size_t indent;
     };
-    int32_t depth = 0;
-    while (depths_.size() < lines_.size()) {
-        const std::size_t index = depths_.size();
-        const std::string_view line = Trim(lines_[index]);
-        if (line.starts_with(kDelimiterStart)) {
-            if (!follows_key(index) && !follows_variable(index)) NoteDamage(TextId::DamageTextWithoutKey, index);
-            const auto here_text = HereTextAt(index, kNoLimit);
-            if (!here_text) NoteDamage(TextId::DamageTextNotClosed, index);
-            depths_.resize(here_text ? here_text->next : lines_.size(), depth);
-            continue;
+    std::vector<Opening> open;
+    for (std::size_t at = 0; at < lines_.size(); ++at) {
+        if (initials_[at] == '\0') continue;  // in a here-text or a list
+        const std::size_t indent = lines_[at].size() - TrimLeft(lines_[at]).size();
+        const int nesting = Nesting(Trim(lines_[at]));
+        const std::size_t expected = open.empty() ? 0 : open.back().indent + (nesting >= 0);
+        if (indent < expected) {
+            return SourceDamage{TextId::DamageEndMissing, at, static_cast<int64_t>(open.back().line) + 1};
         }
-        if (!line.empty()) initials_[index] = line.front();
-        if (index + 1 < lines_.size() && IsBareKey(index)) {
-            const std::string_view next = TrimLeft(lines_[index + 1]);
-            if (!next.starts_with("BEGIN") && !next.starts_with(kDelimiterStart)) {
-                NoteDamage(TextId::DamageKeyWithoutValue, index);
-            }
+        if (indent > expected) {
+            if (nesting < 0) return SourceDamage{TextId::DamageEndWithoutBlock, at};
+            return std::nullopt;  // a file that is not indented so
         }
-        const int nesting = Nesting(line);
-        if (nesting > 0) {
-            if (!follows_key(index)) NoteDamage(TextId::DamageBlockWithoutKey, index);
-            open_blocks.push_back(index);
-        } else if (nesting < 0) {
-            if (open_blocks.empty()) {
-                NoteDamage(TextId::DamageEndWithoutBlock, index);
-            } else {
-                open_blocks.pop_back();
-            }
-        }
-        depths_.push_back(depth += nesting);
+        if (nesting < 0 && open.empty()) return SourceDamage{TextId::DamageEndWithoutBlock, at};
+        if (nesting > 0) open.push_back({at, indent});
+        if (nesting < 0) open.pop_back();
     }
-    if (!open_blocks.empty()) {
-        NoteDamage(TextId::DamageFileEndsInBlock, lines_.size() - 1, static_cast<int>(open_blocks.back()) + 1);
-    }
+    return std::nullopt;
 }
 
 bool CCXProjectList::IsBareKey(std::size_t line) const {
@@ -151,6 +216,16 @@ std::vector<std::size_t> CCXProjectList::FindKeys(Range range, std::string_view 
         range.begin = *line + 1;
     }
     return lines;
+}
+
+std::vector<std::size_t> CCXProjectList::FindOwnKeys(Range block, std::string_view key) const {
+    const bool holds_lines = block.begin < std::min(block.end, lines_.size());
+    return holds_lines ? FindKeys(block, key, depths_[block.begin]) : std::vector<std::size_t>();
+}
+
+CCXProjectList::Found CCXProjectList::FindOwnKey(Range block, std::string_view key) const {
+    const bool holds_lines = block.begin < std::min(block.end, lines_.size());
+    return holds_lines ? FindNext(block, key, depths_[block.begin]) : std::nullopt;
 }
 
 CCXProjectList::Found CCXProjectList::FindKeyInBlock(Range block, std::string_view key) const {

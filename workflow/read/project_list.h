@@ -16,12 +16,10 @@ namespace zelvor {
 struct SourceDamage {
     TextId reason;
     std::size_t line;  // from 0
-    int first = 0;
-    int second = 0;
+    int64_t first = 0;
+    int64_t second = 0;
 
-    [[nodiscard]] std::string Text(const Texts& texts) const {
-        return texts.Format(reason, static_cast<int>(line) + 1, first, second);
-    }
+    [[nodiscard]] std::string Text(const Texts& texts) const { return texts.Format(reason, line + 1, first, second); }
 };
 
 // Rows of hexadecimal text, "44 3D 30 ...", as bytes: one for every third character.
@@ -41,6 +39,8 @@ struct SourceDamage {
 class CCXProjectList {
 public:
     static constexpr std::size_t kMaxLineBytes = 500;
+    // No here-text of an export is longer: a statement list holds no more lines than a program.
+    static constexpr std::size_t kMaxTextLines = 65'536;
     static constexpr std::size_t kNoLimit = std::string::npos;
     static constexpr int32_t kAnyDepth = INT32_MAX;
     using Found = std::optional<std::size_t>;
@@ -65,11 +65,12 @@ public:
     CCXProjectList() = default;
     CCXProjectList(const CCXProjectList&) = delete;  // the lines point into the text
 
-    // False for a line that is too long.
+    // False for a line that is too long. The lines end with the first damage.
     [[nodiscard]] bool SplitLines(std::string text);
     [[nodiscard]] std::span<const std::string_view> Lines() const { return lines_; }
-    // The first place at which the text is not made of keys, their blocks and their here-texts: a line that is too
-    // long, a BEGIN or a here-text that follows no key, an END that closes nothing, the end of the file inside either.
+    // The first place at which the text is not made of keys, their blocks, their lists and their here-texts: a line
+    // that is too long or none of these, a BEGIN or a here-text that follows no key, an END that closes nothing or is
+    // missing, the end of the file inside a block, a list or a here-text.
     [[nodiscard]] const std::optional<SourceDamage>& Damage() const { return damage_; }
     // The blocks that are open behind a line.
     [[nodiscard]] int32_t Depth(std::size_t line) const { return depths_[line]; }
@@ -89,6 +90,9 @@ public:
     // Every line of the range that begins with the key and lies no deeper than `max_depth`.
     [[nodiscard]] std::vector<std::size_t> FindKeys(Range range, std::string_view key,
                                                     int32_t max_depth = kAnyDepth) const;
+    // The keys of the block's own level, none of the blocks inside it.
+    [[nodiscard]] std::vector<std::size_t> FindOwnKeys(Range block, std::string_view key) const;
+    [[nodiscard]] Found FindOwnKey(Range block, std::string_view key) const;
     // A key that stands before the first block inside `block`.
     [[nodiscard]] Found FindKeyInBlock(Range block, std::string_view key) const;
     // Blocks that we do not know may use the same keys as those we do. So of all the lines with a key, these take
@@ -136,9 +140,22 @@ public:
     [[nodiscard]] std::optional<std::string_view> TextOf(Range range, std::string_view key) const;
 
 private:
-    void IndexKeys();
+    // What the lines read so far leave open.
+    struct Index {
+        int32_t depth = 0;
+        std::vector<std::size_t> open_blocks;       // their BEGIN lines
+        std::optional<std::string_view> delimiter;  // of the here-text
+        std::string list_end;                       // of the variable list
+        std::size_t opening = 0;                    // the first line of either
+        bool follows_key = false;                   // one that has no value in its line
+        bool follows_variable = false;              // one whose comment is a here-text
+    };
+
+    void IndexLine(Index& index);
+    void FinishIndex(const Index& index);
+    [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
     [[nodiscard]] bool IsBareKey(std::size_t line) const;
-    void NoteDamage(TextId reason, std::size_t line, int first = 0, int second = 0);
+    void NoteDamage(TextId reason, std::size_t line, int64_t first = 0, int64_t second = 0);
     [[nodiscard]] std::optional<HereText> HereTextAt(std::size_t delimiter_line, std::size_t limit) const;
     void FindFirstProgram();
     [[nodiscard]] Found FindNext(Range range, std::string_view key, int32_t max_depth = kAnyDepth) const;
