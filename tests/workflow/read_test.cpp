@@ -178,6 +178,30 @@ TEST_F(ReadPhase, VariablesStayInStepWhateverTheirComments) {
     EXPECT_THAT(source->local_variables.Records(), ElementsAre(FieldsAre("Level", "D5", "INT", "tank")));
 }
 
+// A table that has lost its count or its list is refused, whether another table follows it or not.
+TEST_F(ReadPhase, RefusesAVariableTableWithoutItsCountOrList) {
+    const std::string table = Variables("LocalVariables", {"Level,D5,INT,,tank;"});
+    const std::string later = Variables("LocalVariables", {"Other,D6,INT,,;"});
+    const std::string list = " VariableList:=\r\n BEGIN_LIST_$#[2]\r\n  Level,D5,INT,,tank;\r\n END_LIST_$#[2];\r\n";
+    const std::string without_count = Replaced(table, " VariableCount:=1;\r\n", "");
+    const std::string without_list = Replaced(table, list, "");
+    for (const std::string& following : {std::string(), later}) {
+        Load(without_count + following);
+        EXPECT_FALSE(ReadLocalVariables(context, *source));
+        EXPECT_EQ(user.reading_status.back(),
+                  texts.Format(TextId::DamageCountMissing, LineAt(source_text, source_text.find("Level,"))));
+        Load(without_list + following);
+        EXPECT_FALSE(ReadLocalVariables(context, *source));
+        EXPECT_EQ(
+            user.reading_status.back(),
+            texts.Format(TextId::DamageCountDisagrees, LineAt(source_text, source_text.find("VariableCount")), 1, 0));
+    }
+    // An empty table may have neither.
+    Load(Block("LocalVariables", "") + later);
+    EXPECT_TRUE(ReadLocalVariables(context, *source));
+    EXPECT_THAT(user.reading_status, ElementsAre(texts.Format(TextId::LocalVariablesRead, 0)));
+}
+
 TEST_F(ReadPhase, ReadsLinesStatementsAndRungs) {
     ASSERT_TRUE(
         ReadPrograms({Program({{{Rung("'  R0|LD a|//  0|A  3||AND b|A  F0|OUT c", HereText("Com", "SL:=\"\";\n two")),

@@ -72,19 +72,17 @@ std::optional<SourceDamage> ReadList(const CCXProjectList& file, std::size_t lis
         if (!record) return SourceDamage{TextId::DamageBadVariable, line};
         variables.Add(*record);
     }
-    if (found == count) return std::nullopt;
     if (!count_line) return SourceDamage{TextId::DamageCountMissing, first};
+    if (found == count) return std::nullopt;
     return SourceDamage{TextId::DamageCountDisagrees, *count_line, count, found};
 }
 
-// `key_line` opens the table, which ends at line `limit` at the latest.
+// `key_line` opens the table, which ends at line `limit` at the latest. A table holds its list and its count, or
+// neither when it is empty.
 Table ReadVariables(Context& context, const CCXProjectList& file, CCXProjectList::Found key_line, std::size_t limit,
                     CVariableList& variables) {
     constexpr std::string_view kCount = "VariableCount:=", kList = "VariableList:=";
-    if (!key_line || !file.FindKeyFrom(*key_line, {kCount}) || !file.FindKeyFrom(*key_line, {kList})) {
-        return Table::Missing;
-    }
-    // When those two belong to a later table, this one is empty.
+    if (!key_line) return Table::Missing;
     const CCXProjectList::Range block = file.BlockOf(*key_line, limit);
     const auto count_line = file.FindOuterKey(block, kCount);
     const auto list_line = file.FindOuterKey(block, kList);
