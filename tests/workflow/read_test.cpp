@@ -510,6 +510,43 @@ TEST_F(Browsing, RefusesAFirstProgramThatIsNoLadderOrHasNoRung) {
     }
 }
 
+// The lines of the I/O table and of the memory data are 32 bytes each but the last. A lost one takes the header of the
+// table, or breaks the memory's lines "AREA=entries", which a line cut short or split breaks as well.
+TEST_F(Browsing, RefusesDataThatLostOrBrokeALine) {
+    const std::string example = platform::ReadHostFile(ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt").bytes;
+    const auto first_data = [&](std::string_view key) {
+        return LineAt(example, example.find("Data:=", example.find(key))) + 2;
+    };
+    const int table = first_data("IOTable:="), memory = first_data("Memory:=");
+    // The text with line `line` (from 1) replaced.
+    const auto with_line = [&example](int line, std::string_view replacement) {
+        std::size_t begin = 0;
+        for (int count = 1; count < line; ++count) begin = example.find('\n', begin) + 1;
+        const std::size_t end = example.find('\n', begin) + 1;
+        return example.substr(0, begin) + std::string(replacement) + example.substr(end);
+    };
+    const struct Case {
+        int line;
+        std::string replacement;
+        TextId reason;
+        int named;
+    } cases[] = {
+        {table, "", TextId::DamageBadIoTable, table},
+        {table + 1, "", TextId::DamageBadIoTable, table},  // it held the slots: Y10 would be X10
+        {memory, "", TextId::DamageBadMemoryLine, memory},
+        {memory + 1, "", TextId::DamageBadMemoryLine, memory},
+        {table + 1, "43 50 55 31 31 20 02 00 50 00 02 00\n", TextId::DamageBadData, table + 1},
+        {table + 1, "43 50 55 31 31 20 02 00 50 00 02\n00 00\n", TextId::DamageBadData, table + 1},
+        {memory, "0A 54 3D 33 3A 31 65 2F 30 2C 0A 43 3D 30 3A 33 65 38 2F 30 2C 0A 44 3D 30 3A 32 2C 31 2D 32 3G\n",
+         TextId::DamageBadData, memory},
+    };
+    ASSERT_TRUE(Browse(example));
+    for (const Case& damaged : cases) {
+        EXPECT_FALSE(Browse(with_line(damaged.line, damaged.replacement))) << damaged.line;
+        EXPECT_EQ(user.reading_status.back(), texts.Format(damaged.reason, damaged.named)) << damaged.line;
+    }
+}
+
 // In an export, each line is indented by the blocks around it: that tells where an END was lost or added.
 TEST_F(Browsing, SaysWhereAnEndIsLostOrAdded) {
     const std::string example = platform::ReadHostFile(ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt").bytes;

@@ -34,8 +34,8 @@ constexpr MemoryArea kCsCjAreas[] = {{"T", Device::T, kTimerArea},
                                      {"E0", Device::R, kDataArea}};
 
 std::string DecodeMemory(const CCXProjectList& file) {
-    const auto key_line = file.FindKey3("PLC:=", "Memory:=", "Data:=");
-    return key_line && file.Controller().Holds(*key_line) ? file.DataBytes(*key_line) : "";
+    const auto key_line = file.MemoryData();
+    return key_line ? file.DataBytes(*key_line) : "";
 }
 
 // Both pass over what is no digit. A number stops growing far beyond every area, so that it cannot wrap.

@@ -90,9 +90,10 @@ std::optional<uint8_t> SpecialUnitNumber(uint8_t byte) {
     return number;
 }
 
+constexpr std::size_t kModelAt = 27, kMaxHeader = 100;
+
 // The header ends in "] model CPU ".
 std::size_t HeaderSize(std::string_view data) {
-    static constexpr std::size_t kModelAt = 27, kMaxHeader = 100;
     const auto behind_blank = [data](std::size_t from) {
         return std::max(from, std::min(data.find(' ', from), kMaxHeader)) + 1;
     };
@@ -244,12 +245,13 @@ uint8_t GetUnitKindCode(uint8_t type, uint8_t kind) {
     return UnitCode(UnitClass::SpecialMixed, UnitSize::Points32);
 }
 
+bool HasIoTableHeader(std::string_view data) {
+    return data.starts_with('[') && HeaderSize(data) <= std::min(data.size(), kMaxHeader);
+}
+
 IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file) {
     context.global.Params.io = {};
-    // The memory block has a "Data:=" too, so the search ends with the table's block.
-    const auto table = file.FindKey2("PLC:=", "IOTable:=");
-    const bool has_table = table && file.Controller().Holds(*table);
-    const auto data = has_table ? file.FindOuterKey(file.BlockOf(*table), "Data:=") : std::nullopt;
+    const auto data = file.IoTableData();
     if (!data) {
         context.reading_status.Add(context.texts[TextId::IoTableMissing]);
         return IoTableStatus::Read;

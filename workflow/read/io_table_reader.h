@@ -12,6 +12,9 @@ enum class IoTableStatus { Read, RemoteMaster, NoUnits };
 // Phase 1: replaces the I/O table of the parameters by the file's. A file without one gives an empty table, and Read.
 IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file);
 
+// The table's bytes begin with a text that ends behind the model and the CPU:  [OMRON.IO Table.Component] CJ1M CPU11
+[[nodiscard]] bool HasIoTableHeader(std::string_view data);
+
 // The unit code of a C200H special I/O unit, from its words of output (`type`) and of input (`kind`).
 [[nodiscard]] uint8_t GetUnitKindCode(uint8_t type, uint8_t kind);
 

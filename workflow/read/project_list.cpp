@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "workflow/text.h"
@@ -338,6 +340,37 @@ std::optional<CCXProjectList::HereText> CCXProjectList::HereTextOf(std::size_t k
 std::string CCXProjectList::DataBytes(std::size_t key_line) const {
     const auto text = HereTextOf(key_line);
     return text ? DecodeHexLines(text->lines) + DecodeHexLines({&text->last, 1}) : "";
+}
+
+CCXProjectList::Found CCXProjectList::BadDataLine(std::size_t key_line) const {
+    constexpr std::size_t kCodesPerLine = 32, kCodeChars = 3;  // two digits and a blank
+    const auto text = HereTextOf(key_line);
+    if (!text) return std::nullopt;
+    std::vector<std::size_t> data_lines(text->lines.size());
+    std::iota(data_lines.begin(), data_lines.end(), key_line + 2);
+    if (!Trim(text->last).empty()) data_lines.push_back(text->next - 1);
+    for (const std::size_t line : data_lines) {
+        const std::string_view codes = line + 1 == text->next ? text->last : lines_[line];
+        const std::string_view digits = codes.substr(0, codes.find_last_not_of(" \t") + 1);
+        const std::size_t count = (digits.size() + 1) / kCodeChars;
+        bool holds = count * kCodeChars == digits.size() + 1 && count <= kCodesPerLine;
+        for (std::size_t at = 0; holds && at < digits.size(); ++at) {
+            holds = at % kCodeChars == 2 ? digits[at] == ' ' : std::isxdigit(static_cast<unsigned char>(digits[at]));
+        }
+        if (!holds || (count < kCodesPerLine && line != data_lines.back())) return line;
+    }
+    return std::nullopt;
+}
+
+CCXProjectList::Found CCXProjectList::IoTableData() const {
+    // The memory block has a "Data:=" too, so the search ends with the table's block.
+    const auto table = FindKey2("PLC:=", "IOTable:=");
+    return table && controller_.Holds(*table) ? FindOuterKey(BlockOf(*table), "Data:=") : std::nullopt;
+}
+
+CCXProjectList::Found CCXProjectList::MemoryData() const {
+    const auto data = FindKey3("PLC:=", "Memory:=", "Data:=");
+    return data && controller_.Holds(*data) ? data : std::nullopt;
 }
 
 std::optional<std::string_view> CCXProjectList::TextOf(Range range, std::string_view key) const {

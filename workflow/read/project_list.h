@@ -136,6 +136,11 @@ public:
     [[nodiscard]] std::optional<HereText> HereTextOf(std::size_t key_line, std::size_t limit = kNoLimit) const;
     // The bytes of a key's hexadecimal here-text; empty when it has none.
     [[nodiscard]] std::string DataBytes(std::size_t key_line) const;
+    // The first line of that here-text that is not 32 byte codes "5B 4F 4D ...", or, as its last, 1 to 32 of them.
+    [[nodiscard]] Found BadDataLine(std::size_t key_line) const;
+    // The keys "Data:=" of the first controller's I/O table and memory.
+    [[nodiscard]] Found IoTableData() const;
+    [[nodiscard]] Found MemoryData() const;
     // The text of a key in the range; of a here-text, its first line. Nothing when the key is not there.
     [[nodiscard]] std::optional<std::string_view> TextOf(Range range, std::string_view key) const;
 

@@ -1,5 +1,8 @@
 #include "workflow/read/source_reader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/cp932.h"
 #include "workflow/read/program_reader.h"
 #include "workflow/read/variable_reader.h"
@@ -23,6 +26,68 @@ std::string_view ModelName(std::string_view config) {
     return cp932::Cut(TakeField(config, ';'), kMaxName);
 }
 
+bool IsNumber(std::string_view text, int (*is_digit)(int)) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [is_digit](char c) { return is_digit(static_cast<unsigned char>(c)); });
+}
+
+// Timers and counters have a flag behind each value. Areas that we do not know may have one or not.
+enum class Flag { Required, None, Either };
+
+// "91:1000", "1-2:0" or, with a flag, "5-7:1f4/1".
+bool IsMemoryEntry(std::string_view entry, Flag flag) {
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string_view words = entry.substr(0, colon), value = entry.substr(colon + 1);
+    const std::size_t dash = words.find('-'), slash = value.find('/');
+    if (!IsNumber(words.substr(0, dash), isdigit)) return false;
+    if (dash != std::string_view::npos && !IsNumber(words.substr(dash + 1), isdigit)) return false;
+    if (flag != Flag::Either && (flag == Flag::Required) != (slash != std::string_view::npos)) return false;
+    return IsNumber(value.substr(0, slash), isxdigit) &&
+           (slash == std::string_view::npos || IsNumber(value.substr(slash + 1), isxdigit));
+}
+
+// An area and its entries, a comma after each but maybe the last:  D=0:2,1-2:0,91:1000
+bool IsMemoryLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (line.empty()) return true;
+    const std::string_view area = line.substr(0, std::min(equals, line.size()));
+    if (equals == std::string_view::npos || !IsNumber(area.substr(0, 1), isalpha) || !IsNumber(area, isalnum)) {
+        return false;
+    }
+    const Flag flag = IsOneOf(area, "T", "C", "TC")    ? Flag::Required
+                      : IsOneOf(area, "D", "DM", "E0") ? Flag::None
+                                                       : Flag::Either;
+    std::string_view entries = line.substr(equals + 1);
+    if (entries.ends_with(',')) entries.remove_suffix(1);
+    while (!entries.empty()) {
+        if (!IsMemoryEntry(TakeField(entries, ','), flag)) return false;
+    }
+    return true;
+}
+
+// The I/O table and the memory data stand as hexadecimal text, 32 bytes a line. Where a line is lost or added, the
+// table has no header or the memory's lines break.
+std::optional<SourceDamage> FindDataDamage(const CCXProjectList& file) {
+    constexpr std::size_t kBytesPerLine = 32, kFirstLine = 2;  // behind the key and the delimiter
+    const auto table = file.IoTableData(), memory = file.MemoryData();
+    for (const auto data : {table, memory}) {
+        const auto line = data ? file.BadDataLine(*data) : std::nullopt;
+        if (line) return SourceDamage{TextId::DamageBadData, *line};
+    }
+    const std::string units = table ? file.DataBytes(*table) : "";
+    if (!units.empty() && !HasIoTableHeader(units)) return SourceDamage{TextId::DamageBadIoTable, *table + kFirstLine};
+    const std::string values = memory ? file.DataBytes(*memory) : "";
+    for (std::size_t start = 0; start < values.size();) {
+        const std::size_t end = std::min(values.find('\n', start), values.size());
+        if (!IsMemoryLine(std::string_view(values).substr(start, end - start))) {
+            return SourceDamage{TextId::DamageBadMemoryLine, *memory + kFirstLine + start / kBytesPerLine};
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 bool CanConvert(Context& context, const CCXProjectList& file) {
     if (context.global.GetModelIndex() == 0) return Refuse(context, TextId::UnsupportedModel);
     // This key is written only for a program that did not compile.
@@ -30,7 +95,9 @@ bool CanConvert(Context& context, const CCXProjectList& file) {
         context.ShowError(TextId::SourceHasErrors);
         return false;
     }
-    return !file.Damage() || RefuseDamaged(context, file.Damage());
+    if (file.Damage()) return RefuseDamaged(context, file.Damage());
+    const auto damage = FindDataDamage(file);
+    return !damage || RefuseDamaged(context, damage);
 }
 
 }  // namespace
