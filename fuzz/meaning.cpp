@@ -1,6 +1,8 @@
 #include "fuzz/meaning.h"
 
+#include <charconv>
 #include <optional>
+#include <tuple>
 
 #include "platform/little_endian.h"
 #include "tests/support/code_decoder.h"
@@ -28,7 +30,27 @@ bool ListsTotal(const Trial& trial, TextId total, int value) {
 struct RungCount {
     std::size_t with_lines = 0;
     std::size_t in_quotes = 0;
+    // Of those with a here-text: the numbers of their section and their own, and their instruction lines.
+    struct Rung {
+        int section;
+        int number;
+        std::vector<std::string_view> lines;
+    };
+    std::vector<Rung> rungs;
 };
+
+// "R[12]:=" -> 12
+int NumberOf(std::string_view key) {
+    int number = -1;
+    const std::size_t open = key.find('[') + 1;
+    std::from_chars(key.data() + open, key.data() + key.size(), number);
+    return number;
+}
+
+// As the reader takes them: the place of the comment, the pointers at attached comments and empty lines are none.
+bool IsInstruction(std::string_view line) {
+    return !line.starts_with('\'') && !line.starts_with("//") && !line.starts_with("A  ") && !Trim(line).empty();
+}
 
 RungCount CountRungs(std::string_view source) {
     constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
@@ -39,12 +61,23 @@ RungCount CountRungs(std::string_view source) {
     int depth = 0;
     std::optional<int> program_depth;     // outside its block
     std::optional<int> controller_depth;  // where the next controller as far out ends the first
+    int section = -1, rung = -1;
+    std::string_view previous;
     for (std::string_view rest = source; !rest.empty();) {
         const std::string_view line = Trim(TakeLine(rest));
         if (line.starts_with(kDelimiterStart)) {
-            while (!rest.empty() && TakeLine(rest).find(line) == std::string_view::npos) {
+            std::vector<std::string_view> lines;
+            while (!rest.empty()) {
+                const std::string_view text = TakeLine(rest);
+                const std::size_t end = text.find(line);
+                if (IsInstruction(text.substr(0, end))) lines.push_back(text.substr(0, end));
+                if (end != std::string_view::npos) break;
             }
+            if (previous == "SL:=") counts[program_depth.has_value()].rungs.push_back({section, rung, lines});
         }
+        previous = line;
+        if (opens_block(line, "Sec[")) std::tie(section, rung) = std::pair(NumberOf(line), -1);
+        if (opens_block(line, "R[")) rung = NumberOf(line);
         const int nesting = line == "BEGIN" ? 1 : line == "END" || line.starts_with("END;") ? -1 : 0;
         if (program_depth && nesting < 0 && depth + nesting == *program_depth) break;
         depth += nesting;
@@ -116,12 +149,26 @@ void CheckConversion(const Trial& trial, std::string_view error_substitute) {
 }
 
 void CheckRungs(const Trial& trial, std::string_view source) {
-    const std::size_t rungs = trial.workflow.Source().rungs.size() - 1;  // the last entry closes the program
-    const auto [with_lines, in_quotes] = CountRungs(source);
+    const SourceProject& read = trial.workflow.Source();
+    const std::size_t rungs = read.rungs.size() - 1;  // the last entry closes the program
+    auto [with_lines, in_quotes, source_rungs] = CountRungs(source);
     Require(rungs >= with_lines, "a file that is read holds every rung of its program",
             fmt::format("{} rungs read of {}", rungs, with_lines));
     Require(rungs <= with_lines + in_quotes, "a file that is read holds rungs of its program only",
             fmt::format("{} rungs read of {} and {}", rungs, with_lines, in_quotes));
+    if (in_quotes > 0) return;  // whose lines may be a rung's
+
+    // Each section ends with a line of its own.
+    std::ranges::stable_sort(source_rungs, {},
+                             [](const RungCount::Rung& rung) { return std::pair(rung.section, rung.number); });
+    std::vector<std::string_view> expected;
+    for (const RungCount::Rung& rung : source_rungs)
+        expected.insert(expected.end(), rung.lines.begin(), rung.lines.end());
+    std::vector<std::string_view> program(read.program.begin(), read.program.end());
+    std::erase(expected, kSectionEnd);
+    std::erase(program, kSectionEnd);
+    Require(program == expected, "a file that is read holds the lines of its rungs in their number order",
+            fmt::format("{}\nin place of\n{}", fmt::join(program, "|"), fmt::join(expected, "|")));
 }
 
 void CheckSavedFiles(const Trial& trial) {

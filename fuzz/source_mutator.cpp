@@ -46,6 +46,16 @@ std::string WithChangedBytes(std::string_view original) {
     return bytes;
 }
 
+// The bytes of an I/O table's header, which ends with the second blank behind the model:
+//
+//     [OMRON.IO Table.Component] CJ1M CPU11
+std::size_t HeaderSize(std::string_view bytes) {
+    constexpr std::size_t kModelAt = 27;
+    const std::size_t model_end = bytes.starts_with('[') ? bytes.find(' ', kModelAt) : std::string::npos;
+    const std::size_t cpu_end = model_end == std::string::npos ? model_end : bytes.find(' ', model_end + 1);
+    return cpu_end == std::string::npos ? 0 : cpu_end + 1;
+}
+
 // Each change gives the whole new source.
 class SourceMutator {
 public:
@@ -124,15 +134,20 @@ private:
         return source;
     }
 
-    // The I/O table or the memory data.
+    // The I/O table or the memory data, 32 bytes a line as exports have them. The table keeps its header.
     std::string ChangeData() {
+        constexpr std::size_t kBytesPerLine = 32;
         const auto lines = PickHereText("Data:=");
         if (lines.empty()) return ChangeAnything();
+        const std::string bytes = DecodeHexLines(lines);
+        const std::size_t header = HeaderSize(bytes);
+        const std::string changed = bytes.substr(0, header) + WithChangedBytes(std::string_view(bytes).substr(header));
         std::string digits;
-        for (const uint8_t byte : WithChangedBytes(DecodeHexLines(lines))) {
-            digits += fmt::format("{:02X} ", byte);
+        for (std::size_t at = 0; at < changed.size(); ++at) {
+            const bool ends_line = (at + 1) % kBytesPerLine == 0 || at + 1 == changed.size();
+            digits += fmt::format("{:02X}{}", static_cast<uint8_t>(changed[at]), ends_line ? "\n" : " ");
         }
-        return Replace({lines.front().begin(), lines.back().end()}, digits);
+        return Replace({lines.front().begin(), lines.back().end() + 1}, digits);
     }
 
     std::string ChangeOneLine() {
