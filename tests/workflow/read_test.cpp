@@ -269,6 +269,23 @@ TEST_F(ReadPhase, SaysHowManyStatementsItLeavesOut) {
                 ElementsAre(texts.Format(TextId::StatementsLeftOut, 32'767, 3), texts[TextId::ProgramRead]));
 }
 
+// Without its delimiters a text would take its first line for one, and run on to where that line comes again. Its key
+// is refused for the line behind it.
+TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
+    const std::string later = Rung("LD 0.00|OUT 1.01");
+    const Section cases[] = {
+        {{Block("R[0]", " SL:=\r\nLD 0.00\nOUT 1.00\n"), later}},
+        {{Rung("OUT 1.00", " Com:=\r\nLD 0.00\n"), later}},
+        {{Rung("OUT 1.00")}, " Comment:=\r\nLD 0.00\n"},
+    };
+    for (const Section& damaged : cases) {
+        Load(Cxt{.programs = {Program({damaged, {{later}}})}}.Text());
+        const std::size_t key = LineAt(source_text, source_text.find("LD 0.00")) - 2;  // from 0
+        EXPECT_THAT(source->file.Damage(), testing::Optional(FieldsAre(TextId::DamageKeyWithoutValue, key, 0, 0)))
+            << damaged.head << damaged.rungs[0];
+    }
+}
+
 TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
     const std::string text = Repeat("IL(02)|IL(002)|", 175) + "JME(05) #00|JME(05) #0|JME(05) #1|JME0(516)";
     CountJumpsAndInterlocks(context, ParseProgram(text));
@@ -339,7 +356,6 @@ TEST_F(Browsing, RefusesWhatCannotBeTrueAndSaysWhere) {
         {" Com:=\"\";\r\n", " Com:=\"\";\r\n" + Block("Layout", HereText("SL", "OUT 1.00\n")), kInvalid,
          TextId::DamageRungOutsideSection, " SL:="},
         {"Name:=\"Plant\";\r\n", "Name:=\"Plant\";\r\nEND;\r\n", kInvalid, TextId::DamageEndWithoutBlock, "END;"},
-        {" Com:=\"\";", " Com:=\r\nrun-up\n", kInvalid, TextId::DamageKeyWithoutValue, " Com:="},
         // Lines that are no key, BEGIN or END: a statement behind the close of its list, an instruction among the
         // keys, a comment in two lines, what stands behind the close of a list of variables
         {fmt::format("IL(002)\n{}\r\n", kDelimiter), fmt::format("{}\r\nIL(002)\n", kDelimiter), kInvalid,
