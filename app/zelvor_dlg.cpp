@@ -110,7 +110,7 @@ void CZelvorDlg::OnConvParam() {
 }
 
 void CZelvorDlg::OnSaveProject() {
-    if (workflow_.SaveProject()) CMsgDlgOK(context_, this).exec();
+    if (workflow_.SaveProject() == Saved::Project) CMsgDlgOK(context_, this).exec();
 }
 
 void CZelvorDlg::OnSelchangeTargetType() {

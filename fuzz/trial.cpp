@@ -66,7 +66,8 @@ void Trial::Save() {
     user.answers = {true};
     user.project_targets = {{"C:\\", "project"}};
     user.csv_targets = {{"C:\\", "csv"}};
-    Require(workflow.SaveProject() == workflow.State().can_save_project, "a program that fits is saved");
+    Require((workflow.SaveProject() == Saved::Project) == workflow.State().can_save_project,
+            "a program that fits is saved");
     std::ignore = SaveStatus();
     for (const Message& message : user.messages) {
         Require(message.icon == MessageIcon::Information, "saving shows no error", message.text);

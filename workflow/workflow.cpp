@@ -77,7 +77,7 @@ void Workflow::OnConvert() {
         return user.ShowMessage({OverflowMessage(*overflow, texts), texts[TextId::ErrorCaption], MessageIcon::None});
     }
     if (!user.Ask(texts[TextId::AskSaveResult], texts[TextId::SaveResultCaption])) return;
-    if (SaveProject() && user.AskSaveStatus()) OnSaveStatus();
+    if (SaveProject() == Saved::Project && user.AskSaveStatus()) OnSaveStatus();
 }
 
 Overflow Workflow::ConvertProgram() {

@@ -15,6 +15,13 @@
 namespace zelvor {
 
 // What the window shows, besides the two status lists.
+// What a project save wrote.
+enum class Saved {
+    Nothing,
+    CsvFiles,  // and not the project
+    Project,   // the whole project folder, and maybe the CSV files
+};
+
 struct WorkflowState {
     std::string source_path;
     std::string source_model;
@@ -37,8 +44,8 @@ public:
     void OnBrowse();
     // Converts the source that was read, and offers to save the project and the status list.
     void OnConvert();
-    // Asks for a folder and saves the project, then offers the CSV export. True when either was written.
-    bool SaveProject();
+    // Asks for a folder and saves the project, then offers the CSV export.
+    Saved SaveProject();
     void OnSaveStatus();
     void OnLoadStatus();
     // Forgets the conversion and its status list, as a change of the target CPU demands.
@@ -60,8 +67,9 @@ private:
     [[nodiscard]] Overflow ConvertProgram();
     // False, with a message that names it, when a substitute does not fit the target.
     [[nodiscard]] bool SubstitutesFitTarget();
-    [[nodiscard]] bool SaveProjectFolder();
-    [[nodiscard]] bool SaveCsvFiles();
+    // `name` becomes the one chosen for the project.
+    [[nodiscard]] bool SaveProjectFolder(std::string& name);
+    [[nodiscard]] bool SaveCsvFiles(std::string_view name, bool with_project);
     [[nodiscard]] bool WriteStatusFile(std::string_view path) const;
     // False unless the file was read to its end.
     [[nodiscard]] bool ReadStatusFile(std::string_view path);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/parameters/param_dialog.h"
+#include "app/save/csv_save_dlg.h"
 #include "app/save/tarn_proj_save_dlg.h"
 #include "converters/instructions/instruction_set.h"
 #include "tests/app/window_test.h"
@@ -206,6 +207,43 @@ private slots:
         QCOMPARE(seen, QStringList({"parameters", "saved"}));
         QVERIFY(window.app.context.files.Exists("C:\\lifter_cj1m\\Project.inf"));
         QCOMPARE(MainWindow().dialog.RememberedFolder(), "C:\\");
+    }
+
+    // From the save button and from the convert command alike: a project that could not be written is not called
+    // saved, also when the CSV files were.
+    void OnlyAWholeProjectIsCalledSaved() {
+        for (const bool by_convert : {false, true}) {
+            MainWindow window;
+            window.Open("browse", kLifter);
+            window.Click("convert");
+            window.app.drive.Write("lifter_cj1m/Project.inf/in_the_way", "");
+            std::ignore = window.user.TakeMessages();
+            QStringList seen;
+            if (by_convert) window.user.WillAnswer(QMessageBox::Yes);
+            window.user.WillUse<TarnProjSaveDlg>([&](TarnProjSaveDlg& dialog) {
+                Find<QLineEdit>(dialog, "path").setText("C:\\");
+                dialog.accept();
+            });
+            window.user.WillAnswer(QMessageBox::Yes);
+            window.user.WillUse<CSVSaveDlg>([&](CSVSaveDlg& dialog) {
+                seen << Find<QLineEdit>(dialog, "name").text();
+                Find<QLineEdit>(dialog, "path").setText("C:\\");
+                Find<QLineEdit>(dialog, "name").setText("csv");
+                dialog.accept();
+            });
+            const auto saved = [&](QDialog& dialog) {
+                seen << "saved";
+                dialog.reject();
+            };
+            by_convert ? window.user.WillUse<CMsgDlg>(saved) : window.user.WillUse<CMsgDlgOK>(saved);
+            window.Click(by_convert ? "convert" : "save_project");
+            QCOMPARE(seen, QStringList({"lifter_cj1m"}));
+            QVERIFY(window.app.drive.Read("csv/Ladder.CSV").size() > 2);
+            const QStringList messages = window.user.TakeMessages();
+            QCOMPARE(messages.size(), by_convert ? 4 : 3);
+            QVERIFY(messages.at(messages.size() - 3).startsWith(window.app.context.Text(TextId::FileAccessDenied)));
+            QCOMPARE(messages.back(), window.app.context.Text(TextId::CsvSavedWithoutProject));
+        }
     }
 
     void ALoadedStatusCanBeSavedAndScrolledToItsWidestLine() {

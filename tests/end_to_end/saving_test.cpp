@@ -43,6 +43,7 @@ extern "C" int __wrap_fdatasync(int file) {
 
 namespace {
 
+using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -56,7 +57,7 @@ class Saving : public Installation {
 protected:
     Saving() { Convert("lifter_cj1m.cxt"); }
 
-    bool Save(bool project, bool csv) {
+    Saved Save(bool project, bool csv) {
         if (project) user.project_targets = {kProject};
         if (csv) user.csv_targets = {kCsv};
         user.answers = {csv};
@@ -69,7 +70,7 @@ class FailedWrite : public Saving, public testing::WithParamInterface<std::size_
 protected:
     // Runs the one command that writes the file. Whether it claimed success.
     bool SaveFile() {
-        if (name != "status.log") return Save(name.starts_with("project"), name.starts_with("csv"));
+        if (name != "status.log") return Save(name.starts_with("project"), name.starts_with("csv")) != Saved::Nothing;
         user.chosen_files = {kStatus};
         workflow.OnSaveStatus();
         return false;  // it has no result, and claims success only by its message
@@ -145,7 +146,7 @@ TEST_F(Saving, ReplacesAProjectWholeAndWritesThroughNoLink) {
         std::filesystem::create_directories(output / "project/Resource");
         std::filesystem::create_directory_symlink(output / "elsewhere", output / "project/Resource/POU");
 
-        EXPECT_TRUE(Save(true, false));
+        EXPECT_EQ(Save(true, false), Saved::Project);
         EXPECT_EQ(output.Read("elsewhere/Body/Main.zhk"), "another project's");
         EXPECT_FALSE(std::filesystem::is_symlink(output / "project/Resource/POU"));
         std::vector<std::string_view> left(kOutputFiles.begin(), kOutputFiles.begin() + 9);
@@ -175,42 +176,57 @@ TEST(FileSizeLimit, IsAFullDiskToTheConverter) {
     EXPECT_THAT(out.Files(), IsEmpty());
 }
 
+// The CSV files are offered beside the project, under its name.
 TEST_F(Saving, SuggestsTheSourcesNamesAndRemembersTheFolder) {
     user.remembered_folder = "C:\\EARLIER";
-    EXPECT_TRUE(Save(true, true));
+    EXPECT_EQ(Save(true, true), Saved::Project);
     EXPECT_THAT(user.suggested_targets,
                 ElementsAre(FieldsAre("C:\\EARLIER", "lifter_cj1m", cp932::FromUtf8("パレットリフタ")),
-                            FieldsAre("C:\\", "lifter_cj1m", "")));
+                            FieldsAre("C:\\", "project", "")));
+    EXPECT_THAT(Messages(), ElementsAre(texts[TextId::CsvSaved]));
     EXPECT_TRUE(IsProjectFolder(files, "C:\\project"));
     EXPECT_EQ(files.CurrentFolder(), "P:\\");
 }
 
 TEST_F(Saving, TheCsvExportIsOfferedAndCountsAfterACancelledOrFailedProject) {
-    EXPECT_FALSE(Save(false, false));
+    EXPECT_EQ(Save(false, false), Saved::Nothing);
     EXPECT_THAT(user.questions, ElementsAre(texts[TextId::AskSaveCsv]));
     EXPECT_EQ(global.ProjectTitle, workflow.State().project_name);
 
+    // The CSV files alone are no saved project, and the user is told so.
     std::filesystem::create_directories(output / "project/Project.inf");
-    EXPECT_TRUE(Save(true, true));
-    EXPECT_THAT(Messages(), ElementsAre(StartsWith(texts[TextId::FileAccessDenied]), texts[TextId::CsvSaved]));
+    EXPECT_EQ(Save(true, true), Saved::CsvFiles);
+    EXPECT_THAT(Messages(),
+                ElementsAre(StartsWith(texts[TextId::FileAccessDenied]), texts[TextId::CsvSavedWithoutProject]));
     EXPECT_THAT(user.remembered_folder, IsEmpty());
+    user.messages.clear();
+    user.suggested_targets.clear();
+    EXPECT_EQ(Save(false, true), Saved::CsvFiles);
+    EXPECT_THAT(Messages(), ElementsAre(texts[TextId::CsvSavedWithoutProject]));
+    EXPECT_THAT(user.suggested_targets, ElementsAre(FieldsAre("", "lifter_cj1m", _), FieldsAre("", "lifter_cj1m", "")));
 }
 
+// Nor after the CSV files alone: the notice that follows says that the project was saved.
 TEST_F(Saving, TheStatusIsNotOfferedAfterAFailedSave) {
     std::filesystem::create_directories(output / "project/Tarn.zbk");
-    std::filesystem::create_directories(output / "csv/LComment.CSV");
-    ConvertAndSave();
-    EXPECT_THAT(user.questions, ElementsAre(texts[TextId::AskSaveResult], texts[TextId::AskSaveCsv]));
-    EXPECT_TRUE(workflow.State().can_save_project);
+    for (const bool csv_fails : {true, false}) {
+        if (csv_fails) std::filesystem::create_directories(output / "csv/LComment.CSV");
+        if (!csv_fails) std::filesystem::remove_all(output / "csv");
+        user.questions.clear();
+        ConvertAndSave();
+        EXPECT_THAT(user.questions, ElementsAre(texts[TextId::AskSaveResult], texts[TextId::AskSaveCsv]));
+        EXPECT_EQ(std::filesystem::exists(output / "csv/Ladder.CSV"), !csv_fails);
+        EXPECT_TRUE(workflow.State().can_save_project);
+    }
 }
 
 TEST_F(Saving, NothingIsSavedWithoutAConversionOrItsStatus) {
     output.Write("empty.log", "");
     user.chosen_files = {"C:\\empty.log"};
     workflow.OnLoadStatus();
-    EXPECT_FALSE(Save(false, true));
+    EXPECT_EQ(Save(false, true), Saved::Nothing);
     workflow.DiscardConversion();
-    EXPECT_FALSE(Save(true, true));
+    EXPECT_EQ(Save(true, true), Saved::Nothing);
     EXPECT_THAT(output.Files(), ElementsAre("empty.log"));
     EXPECT_THAT(user.messages, IsEmpty());
 }
@@ -229,7 +245,7 @@ TEST_F(Saving, TakesTheTemplatesOfTheCpuClassAndSeries) {
     for (const auto& [source, target, system, parameters] : cases) {
         ASSERT_TRUE(global.SetTargetCpu(target));
         Convert(source);
-        ASSERT_TRUE(Save(true, false));
+        ASSERT_EQ(Save(true, false), Saved::Project);
         EXPECT_THAT(output.Read("project/Tarn.zbt"), HasSubstr("/" + system + "/"));
         EXPECT_THAT(output.Read("project/Resource/param.zhm"), HasSubstr("/" + parameters + "/"));
     }
@@ -238,21 +254,21 @@ TEST_F(Saving, TakesTheTemplatesOfTheCpuClassAndSeries) {
 // A unit changed in the parameter dialog after the conversion is for the next one: the program still addresses the
 // units that it was converted with, so the project must describe those.
 TEST_F(Saving, TheProjectHasTheUnitsThatTheProgramWasConvertedWith) {
-    ASSERT_TRUE(Save(true, false));
+    ASSERT_EQ(Save(true, false), Saved::Project);
     const std::string converted_with = output.Read("project/Resource/param.zhm");
     uint8_t& unit = global.Params.io.unit_codes[0][0];
     unit = unit == 0x11 ? 0x21 : 0x11;
-    ASSERT_TRUE(Save(true, false));
+    ASSERT_EQ(Save(true, false), Saved::Project);
     EXPECT_EQ(output.Read("project/Resource/param.zhm"), converted_with);
     user.answers = {false};
     workflow.OnConvert();
-    ASSERT_TRUE(Save(true, false));
+    ASSERT_EQ(Save(true, false), Saved::Project);
     EXPECT_NE(output.Read("project/Resource/param.zhm"), converted_with);
 }
 
 TEST_F(Saving, AProjectFolderThatCannotBeMadeIsNamed) {
     output.Write("project", "a file");
-    EXPECT_FALSE(Save(true, false));
+    EXPECT_EQ(Save(true, false), Saved::Nothing);
     EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith(texts[TextId::CreateFolderFailed]), HasSubstr("C:\\project"),
                                               EndsWith(texts[TextId::ProjectNotSaved]))));
     EXPECT_EQ(output.Read("project"), "a file");
@@ -268,7 +284,7 @@ TEST_F(Saving, AMissingTemplateIsADamagedInstallation) {
     for (const auto& [removed, missed] : removed_and_missed) {
         std::filesystem::remove_all(program_folder / removed);
         user.messages.clear();
-        EXPECT_FALSE(Save(true, false));
+        EXPECT_EQ(Save(true, false), Saved::Nothing);
         EXPECT_THAT(Messages(), ElementsAre(AllOf(StartsWith(texts[TextId::SystemFileDamaged]), HasSubstr(missed),
                                                   EndsWith(texts[TextId::ProjectNotSaved]))));
         EXPECT_THAT(output.Files(), IsEmpty()) << removed;

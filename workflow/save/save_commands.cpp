@@ -19,31 +19,35 @@ void ShowSaved(const Context& context, TextId text, TextId caption) {
 
 }  // namespace
 
-bool Workflow::SaveProject() {
-    if (!state_.can_save_project) return false;
-    const bool project_saved = SaveProjectFolder();
-    const bool csv_saved =
-        context_.user.Ask(context_.texts[TextId::AskSaveCsv], context_.texts[TextId::CsvCaption]) && SaveCsvFiles();
+Saved Workflow::SaveProject() {
+    if (!state_.can_save_project) return Saved::Nothing;
+    // The CSV files are offered under the project's name, in the folder of the last project saved.
+    std::string name = platform::FileStem(state_.source_path);
+    const bool project_saved = SaveProjectFolder(name);
+    const bool csv_saved = context_.user.Ask(context_.texts[TextId::AskSaveCsv], context_.texts[TextId::CsvCaption]) &&
+                           SaveCsvFiles(name, project_saved);
     context_.RestoreProgramDirectory();
-    return project_saved || csv_saved;
+    return project_saved ? Saved::Project : csv_saved ? Saved::CsvFiles : Saved::Nothing;
 }
 
-bool Workflow::SaveProjectFolder() {
+bool Workflow::SaveProjectFolder(std::string& name) {
     UserInterface& user = context_.user;
-    SaveTarget target{user.RememberedFolder(), platform::FileStem(state_.source_path), state_.project_name};
+    SaveTarget target{user.RememberedFolder(), name, state_.project_name};
     const bool chosen = user.ChooseProjectFolder(target);
     context_.global.ProjectTitle = target.title;
-    if (!chosen || !WriteProjectFolder(context_, target, program_, source_->file.GetProgramName())) return false;
+    if (!chosen) return false;
+    name = target.name;
+    if (!WriteProjectFolder(context_, target, program_, source_->file.GetProgramName())) return false;
     user.RememberFolder(target.folder);
     return true;
 }
 
-bool Workflow::SaveCsvFiles() {
+bool Workflow::SaveCsvFiles(std::string_view name, bool with_project) {
     if (ConversionStatus().empty()) return false;
-    SaveTarget target{context_.user.RememberedFolder(), platform::FileStem(state_.source_path)};
+    SaveTarget target{context_.user.RememberedFolder(), std::string(name)};
     if (!context_.user.ChooseCsvFolder(target)) return false;
     if (const WaitCursor wait(context_.user); !WriteCsvFolder(context_, target, program_)) return false;
-    ShowSaved(context_, TextId::CsvSaved, TextId::CsvCaption);
+    ShowSaved(context_, with_project ? TextId::CsvSaved : TextId::CsvSavedWithoutProject, TextId::CsvCaption);
     return true;
 }
 
