@@ -59,12 +59,7 @@ bool CGlobalData::SetTargetCpu(std::string_view name) {
     const auto found = std::ranges::find(kTargetModels, name, &TargetModelInfo::name);
     if (found == kTargetModels.end()) return false;
     target_ = &*found;
-    FitErrorModeToTarget();
     return true;
-}
-
-void CGlobalData::FitErrorModeToTarget() {
-    if (IsSmallCpu() && Params.error_mode == ErrorMode::Pstop) Params.error_mode = ErrorMode::Out;
 }
 
 int CGlobalData::DeviceLimit(Device device) const {
@@ -76,7 +71,6 @@ int CGlobalData::DeviceLimit(Device device) const {
 ConversionParameters CGlobalData::DefaultParams() const {
     ConversionParameters defaults{.model_name = Params.model_name, .io = Params.io};
     defaults.io.unit_codes = {};
-    if (IsSmallCpu()) defaults.error_mode = ErrorMode::Out;
     if (IsCsCj()) defaults.temporary_words.number = ConversionParameters::kCsCjTemporaryWords;
     return defaults;
 }

@@ -78,10 +78,12 @@ public:
     [[nodiscard]] bool IsCsCj() const { return source_.series == Series::CsCj; }
 
     [[nodiscard]] const TargetModelInfo& TargetCpu() const { return *target_; }
-    // Refuses a name that is not in kTargetModels. Choosing a small CPU fits the error mode to it.
+    // Refuses a name that is not in kTargetModels.
     [[nodiscard]] bool SetTargetCpu(std::string_view name);
-    // A small CPU has no PSTOP, so on one that mode becomes OUT: for the target chosen, and for parameters loaded.
-    void FitErrorModeToTarget();
+    // A small CPU has no PSTOP, so on one that mode writes OUT. The mode chosen stays for a larger target.
+    [[nodiscard]] ErrorMode ErrorModeOnTarget(ErrorMode chosen) const {
+        return chosen == ErrorMode::Pstop && IsSmallCpu() ? ErrorMode::Out : chosen;
+    }
     [[nodiscard]] bool IsSmallCpu() const { return target_->cpu_class == CpuClass::Small; }
     [[nodiscard]] bool IsProcessCpu() const { return target_->cpu_class == CpuClass::Process; }
     // The first number of the device that the target does not have.

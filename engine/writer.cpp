@@ -84,8 +84,9 @@ void Writer::loadPointer(const Operand& operand, int index, Pulse pulse) {
 }
 
 void Writer::WriteUnconvertible(const InstructionStrings& strings) {
-    if (params().error_mode == ErrorMode::Blank) return;
-    if (params().error_mode == ErrorMode::Out || global().IsSmallCpu()) return coil(op::OUT, errorSubstitute());
+    const ErrorMode mode = global().ErrorModeOnTarget(params().error_mode);
+    if (mode == ErrorMode::Blank) return;
+    if (mode == ErrorMode::Out) return coil(op::OUT, errorSubstitute());
     const std::string text = PlaceholderText(strings, global().IsCsCj());
     const int steps = StepsOf(op::PSTOP.steps) + static_cast<int>(text.size() + 1) / 2;
     if (!Emit({op::PSTOP, {}, steps, false, text}, *out_)) failed_ = true;

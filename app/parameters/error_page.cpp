@@ -27,7 +27,8 @@ CParamErrTab::CParamErrTab(const Setup& setup) : DevicePage(setup) {
 void CParamErrTab::UpdateControls() {
     DevicePage::UpdateControls();
     modes_->setExclusive(false);  // so that neither is checked for a mode that is not offered
-    for (QAbstractButton* mode : modes_->buttons()) mode->setChecked(ErrorMode(modes_->id(mode)) == params_.error_mode);
+    const ErrorMode shown = context_.global.ErrorModeOnTarget(params_.error_mode);
+    for (QAbstractButton* mode : modes_->buttons()) mode->setChecked(ErrorMode(modes_->id(mode)) == shown);
     modes_->setExclusive(true);
     add_statement_->setChecked(params_.add_statement);
     add_stop_->setChecked(params_.add_stop);

@@ -17,6 +17,7 @@ namespace {
 
 const std::filesystem::path kLifter = ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt";
 const std::filesystem::path kConveyor = ZELVOR_SOURCE_DIR "/examples/conveyor_c1000h.cxt";
+const std::filesystem::path kMixer = ZELVOR_SOURCE_DIR "/examples/mixer_c200hx.cxt";
 
 // The main dialog, shown, and what a user does with it.
 struct MainWindow {
@@ -145,7 +146,6 @@ private slots:
         window.PressOnTarget(Qt::Key_Up);
         QCOMPARE(window.app.global.TargetCpu().name, "JA2");
         window.PressOnTarget(Qt::Key_Down);
-        QCOMPARE(window.app.global.Params.error_mode, ErrorMode::Out);
         QCOMPARE(window.user.TakeMessages(), QStringList());
 
         window.Open("browse", kLifter);
@@ -160,6 +160,48 @@ private slots:
         window.PressOnTarget(Qt::Key_Down);
         QCOMPARE(window.app.global.TargetCpu().name, "JB4R");
         QCOMPARE(window.State(), kSourceRead);
+    }
+
+    // A small CPU has no PSTOP, and writes OUT in its place; a target passed on the way to another changes nothing.
+    void ASmallTargetWritesOutOnlyWhileItIsChosen() {
+        MainWindow window;
+        window.Open("browse", kMixer);
+        const auto convert = [&] {
+            window.Click("convert");
+            QStringList lines;
+            for (int row = 0; row < window.status.model()->rowCount(); ++row) {
+                lines << window.status.model()->index(row, 0).data().toString();
+            }
+            return lines;
+        };
+        const auto modes = [&] {
+            QString shown;
+            window.user.WillUse<CParamDlg>([&](CParamDlg& dialog) {
+                const auto& pstop = Find<QAbstractButton>(dialog, "pstop");
+                shown = QString("%1%2 %3").arg(pstop.isEnabled() ? "" : "disabled ", pstop.isChecked() ? "pstop" : "",
+                                               Find<QAbstractButton>(dialog, "out").isChecked() ? "out" : "");
+                dialog.reject();
+            });
+            window.Click("parameters");
+            return shown.simplified();
+        };
+        const QStringList with_pstop = convert();
+        window.user.WillAnswer(QMessageBox::Yes);
+        window.PressOnTarget(Qt::Key_Home);
+        QCOMPARE(window.app.global.TargetCpu().name, "JA1S");
+        QCOMPARE(modes(), "disabled out");
+        const QStringList with_out = convert();
+        QVERIFY(with_out != with_pstop);
+        window.user.WillAnswer(QMessageBox::Yes);
+        window.PressOnTarget(Qt::Key_End);
+        window.PressOnTarget(Qt::Key_Up);
+        window.PressOnTarget(Qt::Key_Up);
+        window.PressOnTarget(Qt::Key_Up);
+        window.PressOnTarget(Qt::Key_Up);
+        window.PressOnTarget(Qt::Key_Up);
+        QCOMPARE(window.app.global.TargetCpu().name, "JB3(R)");
+        QCOMPARE(modes(), "pstop");
+        QCOMPARE(convert(), with_pstop);
     }
 
     void NothingConvertsWhileASubstituteDoesNotFitTheTarget() {

@@ -64,24 +64,25 @@ TEST(GlobalData, DeviceLimitsDependOnTheTarget) {
     }
 }
 
-TEST(GlobalData, ASmallTargetTurnsPstopIntoOutForGood) {
+// Passing a small target on the way to another changes nothing.
+TEST(GlobalData, ASmallTargetWritesOutForPstopOnlyWhileItIsChosen) {
     CGlobalData global = Controllers("C200H", "JA1");
+    EXPECT_EQ(global.ErrorModeOnTarget(ErrorMode::Pstop), ErrorMode::Out);
+    EXPECT_EQ(global.ErrorModeOnTarget(ErrorMode::Blank), ErrorMode::Blank);
     ASSERT_TRUE(global.SetTargetCpu("JB3(R)"));
-    EXPECT_EQ(global.Params.error_mode, ErrorMode::Out);
-    global.Params.error_mode = ErrorMode::Blank;
-    ASSERT_TRUE(global.SetTargetCpu("JA2"));
-    EXPECT_EQ(global.Params.error_mode, ErrorMode::Blank);
+    EXPECT_EQ(global.Params.error_mode, ErrorMode::Pstop);
+    EXPECT_EQ(global.ErrorModeOnTarget(ErrorMode::Pstop), ErrorMode::Pstop);
 }
 
 TEST(GlobalData, DefaultsDependOnSourceAndTarget) {
     const auto settings = [](const CGlobalData& global) {
         return test::ToHex(global.DefaultParams().ToImage().substr(1257));
     };
-    // M5000, the mode, three options, M5001, M5100 and no contacts, D7000, and D7512 or D9000.
+    // M5000, PSTOP on every target, three options, M5001, M5100 and no contacts, D7000, and D7512 or D9000.
     EXPECT_EQ(settings(Controllers("C200HX")),
               "4D 88 13 00 01 00 00 00 01 00 00 00 00 00 00 00 4D 89 13 4D EC 13 00 00 44 58 1B 44 58 1D");
     EXPECT_EQ(settings(Controllers("CS1H-H", "JA2")),
-              "4D 88 13 01 01 00 00 00 01 00 00 00 00 00 00 00 4D 89 13 4D EC 13 00 00 44 58 1B 44 28 23");
+              "4D 88 13 00 01 00 00 00 01 00 00 00 00 00 00 00 4D 89 13 4D EC 13 00 00 44 58 1B 44 28 23");
 
     CGlobalData global = test::PackedC200HX();
     global.Params.model_name = "C200HX";

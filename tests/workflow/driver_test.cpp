@@ -270,12 +270,15 @@ TEST_F(Driver, OffersTheStatusFileOnlyAfterASave) {
     EXPECT_EQ(user.progress.back().text, FromUtf8("プログラム変換中 90 % 完了"));
     EXPECT_FALSE(user.progress_is_open);
 
+    // The CSV files alone are not the project. (The examples show the offer after one.)
+    user.questions.clear();
     user.answers = {true, true, true};
     user.csv_targets = {{"C:\\"}};
     user.chosen_files = {"C:\\line1.log"};
     workflow.OnConvert();
-    EXPECT_EQ(user.questions.back(), ScriptedUser::kSaveStatusQuestion);
-    EXPECT_THAT(output.Read("line1.log"), HasSubstr("PCTYPE=1"));
+    EXPECT_THAT(user.questions, ElementsAre(texts[TextId::AskSaveResult], texts[TextId::AskSaveCsv]));
+    EXPECT_TRUE(output.Read("line1/Ladder.CSV").starts_with("\xFF\xFE"));
+    EXPECT_EQ(output.Read("line1.log"), "");
 
     // Another file, even one that is refused, takes the conversion away.
     EXPECT_FALSE(Browse("nothing"));

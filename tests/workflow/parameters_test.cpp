@@ -131,7 +131,7 @@ TEST(SubstituteDevices, EachPageRestoresItsOwnDefaults) {
         EXPECT_EQ(setting.editor.Text(ErrorContact), "L1");
         EXPECT_FALSE(setting.editor.RestoreErrorDefaults());
         EXPECT_EQ(setting.editor.Text(ErrorContact), "M5000");
-        EXPECT_EQ(setting.params.error_mode, ErrorMode::Out);
+        EXPECT_EQ(setting.params.error_mode, ErrorMode::Pstop);  // which this target writes as OUT
         EXPECT_EQ(setting.params.mc_contact_count, 10);
     }
 }
@@ -303,25 +303,26 @@ TEST(ParameterFile, TheMcContactsNeededAreThoseOfTheProgramRead) {
     EXPECT_EQ(setting.params.mc_contact_count, 10);
 }
 
-// A small CPU has no PSTOP: a file made for a larger one converts to OUT there, as choosing the small CPU would.
+// A small CPU has no PSTOP: a file made for a larger one converts to OUT there, and keeps PSTOP for a larger target.
 TEST(ParameterFile, TheErrorModeIsOneThatTheTargetHas) {
     const struct {
         const char* target;
         ErrorMode in_file;
-        ErrorMode in_force;
+        ErrorMode on_target;
     } cases[] = {
         {"JA1", ErrorMode::Pstop, ErrorMode::Out},
         {"JA1S", ErrorMode::Blank, ErrorMode::Blank},
         {"JB3(R)", ErrorMode::Pstop, ErrorMode::Pstop},
     };
     const test::TempDrive drive;
-    for (const auto& [target, in_file, in_force] : cases) {
+    for (const auto& [target, in_file, on_target] : cases) {
         Setting setting("C200H", target);
         ConversionParameters file = setting.params;
         file.error_mode = in_file;
         drive.Write("a.omp", file.ToImage());
         EXPECT_FALSE(LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts)) << target;
-        EXPECT_EQ(setting.params.error_mode, in_force) << target;
+        EXPECT_EQ(setting.params.error_mode, in_file) << target;
+        EXPECT_EQ(setting.global.ErrorModeOnTarget(setting.params.error_mode), on_target) << target;
     }
 }
 

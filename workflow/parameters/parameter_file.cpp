@@ -22,7 +22,6 @@ std::optional<Message> LoadParameterFile(const platform::FileSystem& files, std:
         return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], refusal->message)};
     }
     global.Params = *params;
-    global.FitErrorModeToTarget();
     return std::nullopt;
 }
 

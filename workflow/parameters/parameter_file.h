@@ -11,9 +11,9 @@
 
 namespace zelvor {
 
-// Puts a file's parameters in force, but for the number of MC contacts that the program read needs, and with the error
-// mode fitted to the target as choosing it would. Refuses, and changes nothing, what is no parameter file, one for
-// another source model, and one whose substitutes the fields would refuse on this target.
+// Puts a file's parameters in force, but for the number of MC contacts that the program read needs. Refuses, and
+// changes nothing, what is no parameter file, one for another source model, and one whose substitutes the fields would
+// refuse on this target.
 [[nodiscard]] std::optional<Message> LoadParameterFile(const platform::FileSystem& files, std::string_view path,
                                                        CGlobalData& global, const Texts& texts);
 
