@@ -10,7 +10,7 @@ namespace {
 
 using enum TargetAreaCode;
 
-constexpr int kMaxAddressLength = 8;
+constexpr std::size_t kMaxAddressLength = 8;  // HR099.15
 
 // A channel of bit devices is sixteen of them. A bit is one device, also that of a work channel: W10.01 is M161.
 bool IsGroup(TargetAreaCode code, bool is_bit) { return !is_bit && (code <= L || code == B || code == WorkChannel); }
@@ -31,7 +31,6 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), results_{NewField("result1"), NewField("result2"), NewField("result3")} {
     setWindowTitle(context.Caption("ﾘﾚｰ→ﾃﾞﾊﾞｲｽ変換"));
     relay_->setObjectName("relay");
-    LimitLength(*relay_, kMaxAddressLength);
     QLabel* source = NewLabel(context.Caption("変換元 SYSMAC Cシリーズ リレー番号(&S)："));
     source->setBuddy(relay_);
     QPushButton* convert = NewButton("convert", context.Caption("変換(&C)"), this, &CDevConvTool::OnConvert);
@@ -54,12 +53,18 @@ CDevConvTool::CDevConvTool(const AppContext& context, QWidget* parent)
 void CDevConvTool::OnConvert() {
     relay_->setText(relay_->text().toUpper());
     const std::string address = ToCp932(relay_->text());
+    const Texts& texts = context_.texts;
+    // A longer text is refused whole, not cut into another address: HR0010.01 is not HR0010.0.
+    if (address.size() > kMaxAddressLength) {
+        const Message refusal{texts.Format(TextId::TextTooLong, address, kMaxAddressLength),
+                              texts[TextId::ErrorCaption]};
+        return ShowMessage(this, context_, refusal);
+    }
     const bool is_bit = relay_->text().contains('.');
     const auto target = Translate(address, is_bit);
     // A condition flag is one relay in either form: CF004 is L100, not K4L100; and CF004.0 is M5001 alone.
     const bool is_flag = context_.global.IsCsCj() && ParseAddress(address, Series::CsCj).Is(Area::ConditionFlag);
     const bool is_one = is_bit || is_flag;
-    const Texts& texts = context_.texts;
     // The conversion refuses a device that the target lacks, and so does the tool: D20000, or W512.00 as M8192.
     if (!target || !context_.global.CheckDeviceLimit(DeviceOf(target->code), LastNumber(*target, is_one))) {
         return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});

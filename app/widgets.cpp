@@ -1,7 +1,6 @@
 #include "app/widgets.h"
 
 #include <QGroupBox>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 
 namespace zelvor {
@@ -16,13 +15,6 @@ QLabel* NewLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-void LimitLength(QLineEdit& edit, int length) {
-    auto* limit = edit.findChild<QRegularExpressionValidator*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!limit) edit.setValidator(limit = new QRegularExpressionValidator(&edit));
-    limit->setRegularExpression(
-        QRegularExpression(QString(".{0,%1}").arg(length), QRegularExpression::DotMatchesEverythingOption));
 }
 
 QLineEdit* NewField(const char* name) {

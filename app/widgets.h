@@ -14,10 +14,6 @@ namespace zelvor {
 // A field that only the program fills. The Tab key passes it by.
 [[nodiscard]] QLineEdit* NewField(const char* name);
 
-// At most `length` characters, typed or pasted. A paste that would not fit is refused whole, never cut: M50001 must not
-// become M5000. It may be given again, to change the length.
-void LimitLength(QLineEdit& edit, int length);
-
 [[nodiscard]] QPushButton* NewButton(const char* name, const QString& caption);
 
 // The same with what a click does, which ends with the life of `receiver`.

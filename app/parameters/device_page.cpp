@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kWordDeviceLength = 6;  // D12256
 
-// What a field takes from the keyboard.
-int TypedLength(Substitute which) {
-    constexpr int kBitDeviceLength = 5;  // M8191
-    const bool words = which == Substitute::SetValues || which == Substitute::TemporaryWords;
-    return words ? kWordDeviceLength : kBitDeviceLength;
-}
-
 }  // namespace
 
 DevicePage::DevicePage(const Setup& setup) : ParamPage(setup), cancel_button_(setup.cancel_button) {
@@ -29,11 +22,8 @@ DevicePage::DevicePage(const Setup& setup) : ParamPage(setup), cancel_button_(se
 
 void DevicePage::UpdateControls() {
     for (const auto& [which, edit] : fields_) {
-        const QString text = DeviceText(which);
         edit->setEnabled(editor_.Points(which) > 0);
-        // A value in force that no field would take is shown whole, so that leaving the field refuses it.
-        LimitLength(*edit, std::max(TypedLength(which), static_cast<int>(text.size())));
-        edit->setText(text);
+        edit->setText(DeviceText(which));
     }
     UpdateDependentTexts();
 }
@@ -52,7 +42,6 @@ bool DevicePage::ValidateOnLeave() {
 QLineEdit* DevicePage::NewDeviceField(Substitute which, const char* name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    LimitLength(*edit, TypedLength(which));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(kWordDeviceLength + 1, 'W')));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     fields_.push_back({which, edit});

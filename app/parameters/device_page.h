@@ -10,7 +10,8 @@
 namespace zelvor {
 
 // A page with fields for substitute devices. A field is checked when the focus leaves it, and only a valid text
-// reaches the working copy. A refused one gets a message, and the focus back.
+// reaches the working copy. A refused one gets a message, and the focus back. A field takes a text of any length,
+// typed or pasted, so that one too long is refused as a whole, not cut into another device.
 class DevicePage : public ParamPage {
 public:
     void UpdateControls() override;

@@ -97,15 +97,29 @@ private slots:
         TestApp app;
         User user;
         CDevConvTool tool(app.context, nullptr);
-        QTest::keyClicks(&Find(tool, "relay"), "DM99999999");
-        QCOMPARE(Find<QLineEdit>(tool, "relay").text(), "DM999999");
-        // A paste is not cut to another address: HR0010.01 would be HR0010.0.
-        Find<QLineEdit>(tool, "relay").selectAll();
-        Find<QLineEdit>(tool, "relay").insert("HR0010.01");
-        QCOMPARE(Find<QLineEdit>(tool, "relay").text(), "DM999999");
+        auto& relay = Find<QLineEdit>(tool, "relay");
+        QTest::keyClicks(&relay, "DM9999");
         Find<QPushButton>(tool, "convert").click();
         QCOMPARE(user.TakeMessages(), {app.context.Text(TextId::LookupFailed)});
         QCOMPARE(user.last_caption, app.context.Text(TextId::ErrorCaption));
+        QCOMPARE(Results(tool), "");
+    }
+
+    // Eight characters at most, typed or pasted; a longer text is not cut into another address: HR0010.01 would be
+    // HR0010.0.
+    void RefusesATextThatIsTooLong() {
+        TestApp app;
+        User user;
+        CDevConvTool tool(app.context, nullptr);
+        auto& relay = Find<QLineEdit>(tool, "relay");
+        QTest::keyClicks(&relay, "hr0010.01");
+        Find<QPushButton>(tool, "convert").click();
+        relay.selectAll();
+        relay.insert("HR0010.01");  // as the clipboard's text is pasted
+        Find<QPushButton>(tool, "convert").click();
+        QCOMPARE(user.TakeMessages(), QStringList(2, "「HR0010.01」は長すぎます。8文字以内で入力してください。"));
+        QCOMPARE(user.last_caption, app.context.Text(TextId::ErrorCaption));
+        QCOMPARE(relay.text(), "HR0010.01");
         QCOMPARE(Results(tool), "");
     }
 };

@@ -207,32 +207,39 @@ private slots:
                       [](ConversionParameters& params) { params.error_substitute.number = 30000; });
         QCOMPARE(dialog.Text("error_contact"), "M30000");
         dialog.ClickTab(kSubstituteTab);
-        QCOMPARE(dialog.user.TakeMessages(), {"有効なデバイス範囲はM0～M8191までです。"});
+        const QStringList too_long = {"「M30000」は長すぎます。5文字以内で入力してください。"};
+        QCOMPARE(dialog.user.TakeMessages(), too_long);
         QCOMPARE(dialog.Tabs().currentIndex(), kErrorTab);
         dialog.Press(Qt::Key_Return);
-        QCOMPARE(dialog.user.TakeMessages(), {"有効なデバイス範囲はM0～M8191までです。"});
+        QCOMPARE(dialog.user.TakeMessages(), too_long);
         QCOMPARE(dialog.in_force.error_substitute.number, 30000);
     }
 
-    // A field takes five or six characters; a longer paste is not cut into another device: M50001 is not M5000.
-    void APasteThatDoesNotFitIsRefusedWhole() {
-        Dialog dialog("C200H", kSubstituteTab);
+    // A field takes five or six characters. A longer text, typed or pasted, is not cut into another device, but refused
+    // as a whole: M40001 is not M4000.
+    void ATextThatDoesNotFitIsRefusedWhole() {
         const struct {
             const char* field;
-            const char* pasted;
-            const char* shown;
+            const char* text;
+            bool pasted;
+            const char* message;
         } cases[] = {
-            {"flags", "M50001", "M5001"},
-            {"flags", "M6000", "M6000"},
-            {"temporary_words", "D123456", "D7512"},
-            {"temporary_words", "D12000", "D12000"},
+            {"flags", "M40001", false, "「M40001」は長すぎます。5文字以内で入力してください。"},
+            {"flags", "M50001", true, "「M50001」は長すぎます。5文字以内で入力してください。"},
+            {"set_values", "D123456", true, "「D123456」は長すぎます。6文字以内で入力してください。"},
+            {"flags", "M6000", true, ""},
+            {"set_values", "D10000", false, ""},
         };
-        for (const auto& [field, pasted, shown] : cases) {
+        for (const auto& [field, text, pasted, message] : cases) {
+            Dialog dialog("C200H", kSubstituteTab);
             auto& edit = Find<QLineEdit>(dialog.window, field);
             edit.setFocus();
             edit.selectAll();
-            edit.insert(pasted);  // as the clipboard's text is pasted
-            QCOMPARE(edit.text(), shown);
+            pasted ? edit.insert(text) : QTest::keyClicks(&edit, text);  // as the clipboard's text is pasted
+            dialog.Press(Qt::Key_Tab);
+            QCOMPARE(dialog.user.TakeMessages(), message[0] ? QStringList{message} : QStringList());
+            QCOMPARE(edit.text(), text);
+            QCOMPARE(dialog.Focus() == field, message[0] != 0);
         }
     }
 

@@ -43,6 +43,10 @@ TEST(SubstituteDevices, ATypedTextIsTakenOrRefused) {
         {"C200H", "JB4R", SetValues, "M0", "使用できるデバイスはD,Wのいずれかです。"},
         {"C200H", "JB4R", ErrorContact, "M1F", "正しいデバイス番号を入力してください。"},
         {"C200H", "JB4R", ErrorContact, "M-1", "正しいデバイス番号を入力してください。"},
+        // Five characters for a bit device and six for a word device, whatever they mean.
+        {"C200H", "JB4R", Flags, "M0100", "M100"},
+        {"C200H", "JB4R", Flags, "M40001", "「M40001」は長すぎます。5文字以内で入力してください。"},
+        {"C200H", "JB4R", TemporaryWords, "D007512", "「D007512」は長すぎます。6文字以内で入力してください。"},
         // The whole range has to exist on the target.
         {"C200H", "JB4R", ErrorContact, "B1FFF", "B1FFF"},
         {"C200H", "JB4R", ErrorContact, "B2000", "有効なデバイス範囲はB0～B1FFFまでです。"},

@@ -12,9 +12,10 @@ namespace {
 struct DeviceKind {
     std::string_view letters;
     TextId expected;
+    std::size_t length;  // of the longest text: M8191, D12287
 };
-constexpr DeviceKind kBitDevice{DeviceSetting::kBitLetters, TextId::BitDeviceExpected};
-constexpr DeviceKind kWordDevice{DeviceSetting::kWordLetters, TextId::WordDeviceExpected};
+constexpr DeviceKind kBitDevice{DeviceSetting::kBitLetters, TextId::BitDeviceExpected, 5};
+constexpr DeviceKind kWordDevice{DeviceSetting::kWordLetters, TextId::WordDeviceExpected, 6};
 
 struct SubstituteInfo {
     Substitute which;
@@ -86,6 +87,8 @@ std::string SubstituteEditor::Text(Substitute which, int offset) const {
 
 SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_view text) {
     const DeviceKind& kind = Info(which).kind;
+    // Its field takes no more, and cutting it would make another device: M40001 is not M4000.
+    if (text.size() > kind.length) return {{which, texts_.Format(TextId::TextTooLong, text, kind.length)}};
     const auto device = ParseLetter(text, kind.letters);
     if (!device) return {{which, texts_[kind.expected]}};
     const auto number = ParseNumber(text.substr(1), *device);

@@ -38,7 +38,8 @@ public:
     // One of its devices: "M5001", "B01F".
     [[nodiscard]] std::string Text(Substitute which, int offset = 0) const;
 
-    // Moves it to the device that the user typed, in either case. A letter alone is that device's number 0.
+    // Moves it to the device that the user typed, in either case. A letter alone is that device's number 0. A text
+    // longer than the field's is refused.
     [[nodiscard]] Refusal Set(Substitute which, std::string_view text);
     // The first that breaks a rule of its field, for what has not come through the fields: a parameter file, or the
     // substitutes in force when the target changes. Its message names it:
