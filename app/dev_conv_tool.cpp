@@ -66,13 +66,19 @@ void CDevConvTool::OnConvert() {
     const bool is_flag = context_.global.IsCsCj() && ParseAddress(address, Series::CsCj).Is(Area::ConditionFlag);
     const bool is_one = is_bit || is_flag;
     // The conversion refuses a device that the target lacks, and so does the tool: D20000, or W512.00 as M8192.
-    if (!target || !context_.global.CheckDeviceLimit(DeviceOf(target->code), LastNumber(*target, is_one))) {
+    const auto exists = [&](TargetAreaCode code) {
+        return context_.global.CheckDeviceLimit(DeviceOf(code), LastNumber({code, target->number}, is_one));
+    };
+    if (!target || !exists(target->code)) {
         return ShowMessage(this, context_, {texts[TextId::LookupFailed], texts[TextId::ErrorCaption]});
     }
     const auto text = [&](TargetAreaCode code) { return DeviceText(code, target->number, is_one); };
     if (target->code > M || is_flag) return results_.front()->setText(text(target->code));
-    // An I/O or work channel is offered as all three that it can be.
-    for (const TargetAreaCode code : {X, Y, M}) results_.at(static_cast<std::size_t>(code))->setText(text(code));
+    // An I/O or work channel is offered as all three that it can be, where the target has them: a small CPU has
+    // X and Y only to 7FF.
+    for (const TargetAreaCode code : {X, Y, M}) {
+        if (exists(code)) results_.at(static_cast<std::size_t>(code))->setText(text(code));
+    }
 }
 
 void CDevConvTool::OnChangeRelayEdit() {

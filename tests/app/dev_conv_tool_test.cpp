@@ -93,6 +93,35 @@ private slots:
         }
     }
 
+    // A channel is offered as X, Y and M, but only as those that the target has: on a small CPU X and Y end at 7FF.
+    void OffersOnlyTheDevicesThatTheTargetHas() {
+        const struct {
+            const char* target;
+            const char* address;
+            const char* fields;
+        } cases[] = {
+            {"JA1S", "127", "K4X07F0|K4Y07F0|K4M2032"},
+            {"JA1S", "127.15", "X07FF|Y07FF|M2047"},
+            {"JA1S", "128", "||K4M2048"},
+            {"JA1S", "200.00", "||M3200"},
+            {"JA1S", "511", "||K4M8176"},
+            {"JB3(R)", "511", "K4X1FF0|K4Y1FF0|K4M8176"},
+        };
+        for (const auto& [target, address, fields] : cases) {
+            TestApp app;
+            User user;
+            app.global.SetSourceModel("C1000H");
+            QVERIFY(app.global.SetTargetCpu(target));
+            CDevConvTool tool(app.context, nullptr);
+            QTest::keyClicks(&Find(tool, "relay"), address);
+            Find<QPushButton>(tool, "convert").click();
+            QStringList shown;
+            for (const char* name : {"result1", "result2", "result3"}) shown << Find<QLineEdit>(tool, name).text();
+            QCOMPARE(shown.join('|'), fields);
+            QCOMPARE(user.TakeMessages(), QStringList());
+        }
+    }
+
     void RefusesAnAddressWithoutADevice() {
         TestApp app;
         User user;
