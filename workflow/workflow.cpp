@@ -105,12 +105,12 @@ void Workflow::ChangeTarget(std::string_view name) {
 bool Workflow::SubstitutesFitTarget() {
     CGlobalData& global = context_.global;
     const Texts& texts = context_.texts;
-    const auto refusal = SubstituteEditor(global.Params, global, texts).Check();
-    if (refusal) {
+    const auto refusals = SubstituteEditor(global.Params, global, texts).Check();
+    if (!refusals.empty()) {
         context_.user.ShowMessage(
-            {texts.Format(TextId::SubstituteNotOnTarget, global.TargetCpu().name, refusal->message)});
+            {texts.Format(TextId::SubstituteNotOnTarget, global.TargetCpu().name, SubstituteEditor::Lines(refusals))});
     }
-    return !refusal;
+    return refusals.empty();
 }
 
 void Workflow::DiscardConversion() {

@@ -65,7 +65,7 @@ public:
 private:
     [[nodiscard]] std::optional<IoTableStatus> ReadSource();
     [[nodiscard]] Overflow ConvertProgram();
-    // False, with a message that names it, when a substitute does not fit the target.
+    // False, with a message that names them, when substitutes do not fit the target.
     [[nodiscard]] bool SubstitutesFitTarget();
     // `name` becomes the one chosen for the project.
     [[nodiscard]] bool SaveProjectFolder(std::string& name);

@@ -1,6 +1,7 @@
 #include "app/parameters/device_page.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -39,9 +40,16 @@ bool DevicePage::ValidateOnLeave() {
     });
 }
 
+void DevicePage::FocusField(Substitute which) {
+    QLineEdit* edit = std::ranges::find(fields_, which, &Field::which)->edit;
+    edit->setFocus();
+    edit->selectAll();
+}
+
 QLineEdit* DevicePage::NewDeviceField(Substitute which, const char* name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
+    edit->installEventFilter(this);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(kWordDeviceLength + 1, 'W')));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     fields_.push_back({which, edit});
@@ -71,12 +79,19 @@ QString DevicePage::DeviceText(Substitute which, int offset) const {
     return editor_.Points(which) > 0 ? ToQString(editor_.Text(which, offset)) : QString();
 }
 
+bool DevicePage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) left_by_ = static_cast<QFocusEvent*>(event)->reason();
+    return false;
+}
+
 void DevicePage::OnFocusChanged(const QWidget* from, const QWidget* to) {
     const auto field = std::ranges::find(fields_, from, &Field::edit);
     if (field == fields_.end() || reporting_) return;
     const auto refusal = TakeIn(*field);
-    // These two buttons are the ways out of a text that the user does not want to correct.
-    if (refusal && to != default_button_ && to != cancel_button_) Report(*refusal);
+    // A click on these two buttons is the way out of a text that the user does not want to correct. The Tab key only
+    // passes by them, and checks the field as OK would.
+    const bool tabbed = left_by_ == Qt::TabFocusReason || left_by_ == Qt::BacktabFocusReason;
+    if (refusal && (tabbed || (to != default_button_ && to != cancel_button_))) Report(*refusal);
 }
 
 SubstituteEditor::Refusal DevicePage::TakeIn(const Field& field) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <vector>
 
 #include "app/parameters/param_page.h"
@@ -17,6 +18,11 @@ public:
     void UpdateControls() override;
     [[nodiscard]] bool ValidatePage() override;
     [[nodiscard]] bool ValidateOnLeave() override;
+    [[nodiscard]] bool Holds(Substitute which) const {
+        return std::ranges::find(fields_, which, &Field::which) != fields_.end();
+    }
+    // Of a substitute that it holds, while the page is shown.
+    void FocusField(Substitute which);
 
 protected:
     explicit DevicePage(const Setup& setup);
@@ -40,6 +46,7 @@ private:
         QLineEdit* edit;
     };
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void OnFocusChanged(const QWidget* from, const QWidget* to);
     [[nodiscard]] SubstituteEditor::Refusal TakeIn(const Field& field);
     [[nodiscard]] bool Validate(const Field& field);
@@ -48,6 +55,7 @@ private:
     std::vector<Field> fields_;
     const QWidget* cancel_button_;
     const QWidget* default_button_ = nullptr;
+    Qt::FocusReason left_by_ = Qt::OtherFocusReason;  // how the focus left the last field that lost it
     bool reporting_ = false;
 };
 

@@ -38,10 +38,13 @@ CParamDlg::CParamDlg(QWidget* parent, const AppContext& context, const IoTable::
                     NewButton("load", context.Caption("読出(&L)"), this, &CParamDlg::OnLoad), kStretch, ok, cancel});
     ok->setDefault(true);
     tabs_->setFocus();
+    // A change of target may have left a substitute that does not fit.
+    const auto refusals = SubstituteEditor(params_, context.global, context.texts).Check();
+    if (!refusals.empty()) ShowField(refusals.front().culprit);
 }
 
 void CParamDlg::accept() {
-    if (!Page(shown_tab_).ValidateOnLeave()) return;
+    if (!Page(shown_tab_).ValidateOnLeave() || !WorkingCopyFits()) return;
     context_.global.Params = params_;
     QDialog::accept();
 }
@@ -68,8 +71,26 @@ void CParamDlg::OnSelchangeTab(int tab) {
     tabs_->setFocus();
 }
 
+bool CParamDlg::WorkingCopyFits() {
+    const auto refusals = SubstituteEditor(params_, context_.global, context_.texts).Check();
+    if (refusals.empty()) return true;
+    ShowField(refusals.front().culprit);
+    ShowMessage(this, context_, Message{SubstituteEditor::Lines(refusals)});
+    return false;
+}
+
+void CParamDlg::ShowField(Substitute which) {
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        auto* page = dynamic_cast<DevicePage*>(&Page(tab));
+        if (!page || !page->Holds(which)) continue;
+        shown_tab_ = tab;  // The page that is left was checked, or holds no field that could be refused.
+        tabs_->setCurrentIndex(tab);
+        return page->FocusField(which);
+    }
+}
+
 void CParamDlg::OnSave() {
-    if (!Page(shown_tab_).ValidateOnLeave()) return;
+    if (!Page(shown_tab_).ValidateOnLeave() || !WorkingCopyFits()) return;
     context_.global.Params = params_;
 
     FileDialogOptions options = ParameterFiles(context_, TextId::SaveParamsTitle);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/parameters/param_page.h"
+#include "workflow/parameters/substitute_devices.h"
 
 namespace zelvor {
 
@@ -24,6 +25,10 @@ private:
     void AddPages(const ParamPage::Setup& setup, const IoTable::PerSlot<uint8_t>& unit_codes_as_read);
     [[nodiscard]] ParamPage& Page(int tab) const;
     void OnSelchangeTab(int tab);
+    // Shows the page of that substitute, with the focus on its field.
+    void ShowField(Substitute which);
+    // False, with a message that names them, when substitutes do not fit the target.
+    [[nodiscard]] bool WorkingCopyFits();
     void OnSave();
     void OnLoad();
 

@@ -13,7 +13,7 @@ using namespace zelvor::test;
 
 namespace {
 
-enum Tab { kIoTab, kErrorTab, kSubstituteTab };
+enum Tab { kIoTab, kErrorTab, kSubstituteTab, kAsOpened };
 
 using Change = std::function<void(ConversionParameters&)>;
 
@@ -24,7 +24,7 @@ struct Dialog {
         : window(nullptr, Prepare(source, mc_contacts, target, change), in_force.io.unit_codes, "C:\\line3.cxt") {
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) qFatal("The dialog is not active");
-        ClickTab(tab);
+        if (tab != kAsOpened) ClickTab(tab);
     }
 
     const AppContext& Prepare(const char* source, int16_t mc_contacts, const char* target, const Change& change) {
@@ -181,13 +181,45 @@ private slots:
         QCOMPARE(dialog.in_force, before);
     }
 
-    void ATextThatWasLeftOverTheDefaultButtonIsCheckedByOk() {
-        Dialog dialog("C200H", kSubstituteTab);
-        dialog.Type("temporary_words", "D7000");
-        dialog.Press(Qt::Key_Tab);
+    // Only a click is a way out; the Tab key passes by the default button, and Shift+Tab by the tabs.
+    void TheTabKeyChecksAFieldWhereverItGoes() {
+        for (const auto& [field, key] : {std::pair{"temporary_words", Qt::Key_Tab}, {"flags", Qt::Key_Backtab}}) {
+            Dialog dialog("C200H", kSubstituteTab);
+            dialog.Type(field, "D7000");
+            dialog.Press(key);
+            QCOMPARE(dialog.user.TakeMessages(),
+                     dialog.Only(key == Qt::Key_Tab ? TextId::OverlapsSetValues : TextId::BitDeviceExpected));
+            QCOMPARE(dialog.Focus(), field);
+        }
+    }
+
+    // A change of target may leave substitutes that do not fit. The dialog opens on the first, and OK refuses the
+    // others, as converting would.
+    void OpensOnASubstituteThatDoesNotFitAndOkRefusesIt() {
+        Dialog dialog("C200H", kAsOpened, 10, "JA1", [](ConversionParameters& params) {
+            params.error_substitute = {Device::F, 1500};
+            params.flag_substitute = {Device::F, 2000};
+            params.set_values = {Device::W, 0x400};
+        });
+        const ConversionParameters before = dialog.in_force;
+        QCOMPARE(dialog.Tabs().currentIndex(), kErrorTab);
+        QCOMPARE(dialog.Focus(), "error_contact");
+        QCOMPARE(dialog.user.TakeMessages(), QStringList());
+        dialog.Type("error_contact", "F0");
         dialog.Click("ok");
-        QCOMPARE(dialog.user.TakeMessages(), dialog.Only(TextId::OverlapsSetValues));
-        QCOMPARE(dialog.Focus(), "temporary_words");
+        QCOMPARE(dialog.user.TakeMessages(),
+                 {"フラグ代替デバイス F2000：有効なデバイス範囲はF0～F1020までです。\n"
+                  "TIM/CNT外部設定代替デバイス W400：有効なデバイス範囲はW0～W3C0までです。"});
+        QCOMPARE(dialog.Tabs().currentIndex(), kSubstituteTab);
+        QCOMPARE(dialog.Focus(), "flags");
+        QVERIFY(dialog.window.isVisible());
+        QCOMPARE(dialog.in_force, before);
+        dialog.Type("flags", "F10");
+        dialog.Type("set_values", "W0");
+        dialog.Press(Qt::Key_Return);
+        QCOMPARE(dialog.user.TakeMessages(), QStringList());
+        QVERIFY(!dialog.window.isVisible());
+        QCOMPARE(dialog.in_force.set_values.Text(), "W000");
     }
 
     void ARefusedDefaultPointsAtItsField() {

@@ -208,17 +208,28 @@ private slots:
         MainWindow window;
         window.Open("browse", kLifter);
         window.app.global.Params.flag_substitute = {Device::L, 5000};
+        window.app.global.Params.set_values = {Device::W, 0x400};
         QCOMPARE(window.user.TakeMessages().size(), 1);  // the source was read
         const QStringList no_room = {
             "変換先PCタイプ JA1S では以下の代替デバイスを使用できません。\n"
             "変換パラメータの設定で変更してから、変換を実行してください。\n\n"
-            "フラグ代替デバイス L5000：有効なデバイス範囲はL0～L2038までです。"};
+            "フラグ代替デバイス L5000：有効なデバイス範囲はL0～L2038までです。\n"
+            "TIM/CNT外部設定代替デバイス W400：有効なデバイス範囲はW0～W3C0までです。"};
         window.PressOnTarget(Qt::Key_Home);
         QCOMPARE(window.app.global.TargetCpu().name, "JA1S");
         QCOMPARE(window.user.TakeMessages(), no_room);
         window.Click("convert");
         QCOMPARE(window.user.TakeMessages(), no_room);
         QCOMPARE(window.State(), kSourceRead);
+
+        // The parameter dialog opens where the first is to be changed.
+        QString opened_on;
+        window.user.WillUse<CParamDlg>([&](CParamDlg& dialog) {
+            opened_on = Find<QTabWidget>(dialog, "tabs").currentWidget()->focusWidget()->objectName();
+            dialog.reject();
+        });
+        window.Click("parameters");
+        QCOMPARE(opened_on, "flags");
 
         window.PressOnTarget(Qt::Key_End);
         QCOMPARE(window.user.TakeMessages(), QStringList());

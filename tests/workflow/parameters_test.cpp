@@ -286,6 +286,24 @@ TEST(ParameterFile, ItsSubstitutesAreHeldToTheFieldsRules) {
     }
 }
 
+// All at once, and each overlap once.
+TEST(ParameterFile, NamesEverySubstituteThatItHasToRefuse) {
+    Setting setting("C200H", "JA1");
+    ConversionParameters file = setting.params;
+    file.error_substitute = {Device::M, 5003};
+    file.mc_contacts = {Device::L, 2039};
+    file.set_values = {Device::D, 7500};
+    const test::TempDrive drive;
+    drive.Write("a.omp", file.ToImage());
+    const auto refusal = LoadParameterFile(drive.file_system, "C:\\a.omp", setting.global, setting.texts);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(cp932::ToUtf8(refusal->text),
+              "不正なファイルです。\n"
+              "エラー時代替デバイス M5003：フラグ代替デバイスと重複しています。\n"
+              "MC命令用デバイス L2039：有効なデバイス範囲はL0～L2038までです。\n"
+              "TIM/CNT外部設定代替デバイス D7500：一時使用ワードデバイスと重複しています。");
+}
+
 // The file tells what the program that it was made for needs; it is held to what the program read needs.
 TEST(ParameterFile, TheMcContactsNeededAreThoseOfTheProgramRead) {
     Setting setting("C200H");

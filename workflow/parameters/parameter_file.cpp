@@ -18,8 +18,8 @@ std::optional<Message> LoadParameterFile(const platform::FileSystem& files, std:
     // As many MC contacts are needed as the program read has IL instructions, whichever program the file was made for.
     params->mc_contact_count = global.Params.mc_contact_count;
     // A file made by hand, or for another target, is held to the fields' own rules.
-    if (const auto refusal = SubstituteEditor(*params, global, texts).Check()) {
-        return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], refusal->message)};
+    if (const auto refusals = SubstituteEditor(*params, global, texts).Check(); !refusals.empty()) {
+        return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], SubstituteEditor::Lines(refusals))};
     }
     global.Params = *params;
     return std::nullopt;

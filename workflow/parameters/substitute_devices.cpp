@@ -102,17 +102,26 @@ SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_vi
     return std::nullopt;
 }
 
-SubstituteEditor::Refusal SubstituteEditor::Check() const {
+std::vector<SubstituteRefusal> SubstituteEditor::Check() const {
     using enum Substitute;
+    std::vector<SubstituteRefusal> refusals;
+    std::vector<Substitute> named;  // An overlap is named once, with the first of the two.
     for (const Substitute which : {ErrorContact, Flags, McContacts, SetValues, TemporaryWords}) {  // as on the pages
         if (Points(which) == 0) continue;  // as its field is disabled then
-        if (auto refusal = Fits(params_, which)) {
+        if (auto refusal = Fits(params_, which, named)) {
             refusal->message =
                 texts_.Format(TextId::SubstituteRefusedLine, texts_[Info(which).name], Text(which), refusal->message);
-            return refusal;
+            refusals.push_back(*refusal);
+            named.push_back(which);
         }
     }
-    return std::nullopt;
+    return refusals;
+}
+
+std::string SubstituteEditor::Lines(const std::vector<SubstituteRefusal>& refusals) {
+    std::string lines;
+    for (const SubstituteRefusal& refusal : refusals) lines += (lines.empty() ? "" : "\n") + refusal.message;
+    return lines;
 }
 
 SubstituteEditor::Refusal SubstituteEditor::RestoreErrorDefaults() {
@@ -147,14 +156,16 @@ SubstituteEditor::Refusal SubstituteEditor::Adopt(const Params& changed, const s
     return std::nullopt;
 }
 
-SubstituteEditor::Refusal SubstituteEditor::Fits(const Params& params, Substitute which) const {
+SubstituteEditor::Refusal SubstituteEditor::Fits(const Params& params, Substitute which,
+                                                 const std::vector<Substitute>& passed_over) const {
     const DeviceSetting& setting = params.*Info(which).setting;
     const int highest = global_.DeviceLimit(setting.device) - PointsThatMustExist(which);
     if (setting.number < 0 || setting.number > highest) {
         return {{which, texts_.Format(RangeMessage(setting.device), highest)}};
     }
     for (const SubstituteInfo& other : kSubstitutes) {
-        if (other.which != which && Overlap(params, which, other.which)) return {{which, texts_[other.overlapped]}};
+        if (other.which == which || std::ranges::find(passed_over, other.which) != passed_over.end()) continue;
+        if (Overlap(params, which, other.which)) return {{which, texts_[other.overlapped]}};
     }
     return std::nullopt;
 }

@@ -41,10 +41,12 @@ public:
     // Moves it to the device that the user typed, in either case. A letter alone is that device's number 0. A text
     // longer than the field's is refused.
     [[nodiscard]] Refusal Set(Substitute which, std::string_view text);
-    // The first that breaks a rule of its field, for what has not come through the fields: a parameter file, or the
-    // substitutes in force when the target changes. Its message names it:
+    // Each that breaks a rule of its field, in the order of the pages, for what has not come through the fields: a
+    // parameter file, or the substitutes in force when the target changes. A message names its substitute:
     //     フラグ代替デバイス F2000：有効なデバイス範囲はF0～F1014までです。
-    [[nodiscard]] Refusal Check() const;
+    [[nodiscard]] std::vector<SubstituteRefusal> Check() const;
+    // Their messages, a line each.
+    [[nodiscard]] static std::string Lines(const std::vector<SubstituteRefusal>& refusals);
 
     // The error contact and the choices of error handling ...
     [[nodiscard]] Refusal RestoreErrorDefaults();
@@ -60,8 +62,9 @@ private:
 
     // Takes `changed`, unless the two of a clash overlap in it.
     [[nodiscard]] Refusal Adopt(const ConversionParameters& changed, const std::vector<Clash>& clashes);
-    // Whether its whole range exists on the target, and runs into no other.
-    [[nodiscard]] Refusal Fits(const ConversionParameters& params, Substitute which) const;
+    // Whether its whole range exists on the target, and runs into no other but those passed over.
+    [[nodiscard]] Refusal Fits(const ConversionParameters& params, Substitute which,
+                               const std::vector<Substitute>& passed_over = {}) const;
     [[nodiscard]] int PointsThatMustExist(Substitute which) const;
     [[nodiscard]] bool Overlap(const ConversionParameters& params, Substitute a, Substitute b) const;
 
