@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/little_endian.h"
 
@@ -64,7 +65,7 @@ struct ImageWriter {
 
 struct ImageReader {
     std::string_view rest;
-    bool valid = true;
+    std::vector<char> letters;  // of the device settings, as they stand
 
     std::string_view Take(std::size_t size) { return std::exchange(rest, rest.substr(size)).substr(0, size); }
 
@@ -80,16 +81,26 @@ struct ImageReader {
         const std::string_view field = Take(kModelNameSize);
         name = field.substr(0, field.find('\0'));
     }
-    void Setting(DeviceSetting& setting, std::string_view letters) {
-        const auto device = DeviceFromLetter(Take(1).front(), letters);
+    void Setting(DeviceSetting& setting, std::string_view allowed) {
+        const char letter = Take(1).front();
         Field(setting.number);
-        if (device) setting.device = *device;
-        valid = valid && device && setting.number >= 0;
+        letters.push_back(letter);
+        if (const auto device = DeviceFromLetter(letter, allowed)) setting.device = *device;
     }
 };
 
-bool AllOf(const auto& rows, auto rule) {
-    return std::ranges::all_of(rows, [rule](const auto& row) { return std::ranges::all_of(row, rule); });
+using Field = ImageDamage::Field;
+
+// The first slot whose value breaks `rule`.
+std::optional<ImageDamage> FirstInTable(Field field, const auto& rows, auto rule) {
+    for (std::size_t rack = 0; rack < rows.size(); ++rack) {
+        for (std::size_t slot = 0; slot < rows[rack].size(); ++slot) {
+            if (!rule(rows[rack][slot])) {
+                return ImageDamage{field, static_cast<int>(rack), static_cast<int>(slot), rows[rack][slot]};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsUnitNumber(uint8_t number) { return number < IoTable::kSpecialUnits; }
@@ -114,15 +125,46 @@ std::string ConversionParameters::ToImage() const {
 
 std::optional<ConversionParameters> ConversionParameters::FromImage(std::string_view image) {
     if (image.size() != kImageSize) return std::nullopt;
-    ConversionParameters p;
+    ImageReading reading = ReadImage(image);
+    return reading.damage ? std::nullopt : std::optional(std::move(reading.params));
+}
+
+ImageReading ConversionParameters::ReadImage(std::string_view image) {
+    ImageReading reading;
+    ConversionParameters& p = reading.params;
     ImageReader reader{image};
     Transfer(reader, p);
-    const bool valid = reader.valid && p.error_mode <= ErrorMode::Blank && p.io.fixed_address <= 1 &&
-                       p.mc_contact_count >= 0 && p.mc_contact_count <= kMaxMcContacts &&
-                       AllOf(p.io.unit_codes, IsUnitCode) && AllOf(p.io.slave_unit_codes, IsUnitCode) &&
-                       AllOf(p.io.head_addresses, IsHeadAddress) && AllOf(p.io.unit_numbers, IsUnitNumber) &&
-                       AllOf(p.io.slave_unit_numbers, IsUnitNumber);
-    return valid ? std::optional(p) : std::nullopt;
+
+    const IoTable& io = p.io;
+    const auto value = [](auto number) { return static_cast<int>(number); };
+    const auto device_setting = [&](Field field, std::size_t index, const DeviceSetting& setting,
+                                    std::string_view allowed) -> std::optional<ImageDamage> {
+        const char letter = reader.letters.at(index);
+        if (DeviceFromLetter(letter, allowed) && setting.number >= 0) return std::nullopt;
+        return ImageDamage{.field = field, .value = setting.number, .letter = letter};
+    };
+    const auto single = [](Field field, int number, int highest) -> std::optional<ImageDamage> {
+        if (number >= 0 && number <= highest) return std::nullopt;
+        return ImageDamage{.field = field, .value = number};
+    };
+    const std::optional<ImageDamage> damages[] = {
+        FirstInTable(Field::UnitCode, io.unit_codes, IsUnitCode),
+        FirstInTable(Field::HeadAddress, io.head_addresses, IsHeadAddress),
+        FirstInTable(Field::UnitNumber, io.unit_numbers, IsUnitNumber),
+        single(Field::FixedAddress, io.fixed_address, 1),
+        FirstInTable(Field::SlaveUnitCode, io.slave_unit_codes, IsUnitCode),
+        FirstInTable(Field::SlaveUnitNumber, io.slave_unit_numbers, IsUnitNumber),
+        device_setting(Field::ErrorSubstitute, 0, p.error_substitute, DeviceSetting::kBitLetters),
+        single(Field::ErrorMode, value(p.error_mode), value(ErrorMode::Blank)),
+        device_setting(Field::FlagSubstitute, 1, p.flag_substitute, DeviceSetting::kBitLetters),
+        device_setting(Field::McContacts, 2, p.mc_contacts, DeviceSetting::kBitLetters),
+        single(Field::McContactCount, p.mc_contact_count, kMaxMcContacts),
+        device_setting(Field::SetValues, 3, p.set_values, DeviceSetting::kWordLetters),
+        device_setting(Field::TemporaryWords, 4, p.temporary_words, DeviceSetting::kWordLetters),
+    };
+    const auto* first = std::ranges::find_if(damages, [](const auto& damage) { return damage.has_value(); });
+    if (first != std::end(damages)) reading.damage = *first;
+    return reading;
 }
 
 }  // namespace zelvor

@@ -116,6 +116,36 @@ struct DeviceSetting {
 enum class Flag { Carry, Greater, Equal, Less, Negative, Overflow, Underflow, GreaterOrEqual, NotEqual, LessOrEqual };
 // clang-format on
 
+// A field of a parameter file that holds what no dialog or reader could have written.
+struct ImageDamage {
+    // In the order of the image.
+    enum class Field : uint8_t {
+        UnitCode,
+        HeadAddress,
+        UnitNumber,
+        FixedAddress,
+        SlaveUnitCode,
+        SlaveUnitNumber,
+        ErrorSubstitute,
+        ErrorMode,
+        FlagSubstitute,
+        McContacts,
+        McContactCount,
+        SetValues,
+        TemporaryWords,
+    };
+
+    Field field;
+    int rack = 0;  // or slave rack
+    int slot = 0;
+    int value = 0;    // of a device setting, its number
+    char letter = 0;  // of a device setting
+
+    bool operator==(const ImageDamage&) const = default;
+};
+
+struct ImageReading;
+
 struct ConversionParameters {
     static constexpr std::size_t kImageSize = 1287;
     static constexpr int kMaxMcContacts = 300;
@@ -143,8 +173,15 @@ struct ConversionParameters {
     [[nodiscard]] std::string ToImage() const;
     // Refuses an image of another length, and one that holds what no dialog or reader could have written.
     [[nodiscard]] static std::optional<ConversionParameters> FromImage(std::string_view image);
+    // The same for an image of the right length, with what it refuses.
+    [[nodiscard]] static ImageReading ReadImage(std::string_view image);
 
     bool operator==(const ConversionParameters&) const = default;
+};
+
+struct ImageReading {
+    ConversionParameters params;
+    std::optional<ImageDamage> damage;  // the first, in the order of the image
 };
 
 }  // namespace zelvor

@@ -10,6 +10,7 @@ namespace zelvor {
 namespace {
 
 using enum Substitute;
+using namespace std::literals;
 
 // The default parameters of a source with ten IL instructions.
 struct Setting {
@@ -176,23 +177,47 @@ TEST(IoSlots, OnlyInputAndOutputUnitsToggle) {
     for (const uint8_t code : {0x00, 0x03, 0x71, 0x81, 0x84}) EXPECT_EQ(ToggleSpecialUnit(code), code);
 }
 
-TEST(ParameterFile, ARefusedFileChangesNothing) {
+// The length first, then the model, then the fields; a damaged field is named with what it holds.
+TEST(ParameterFile, ARefusedFileSaysWhyAndChangesNothing) {
     Setting setting("C200H");
     const ConversionParameters before = setting.params;
     ConversionParameters other = before;
     other.add_stop = false;
     const std::string image = other.ToImage();
-    const auto with = [&](std::size_t offset, char byte) { return std::string(image).replace(offset, 1, 1, byte); };
-    const std::pair<std::string, TextId> cases[] = {
-        {image.substr(0, 1286), TextId::InvalidParamFile},
-        {image + '\0', TextId::InvalidParamFile},
-        {with(5, 'S'), TextId::ParamFileOfOtherModel},
-        {with(1257, 'D'), TextId::InvalidParamFile},     // the error contact's letter
-        {with(1284, 'M'), TextId::InvalidParamFile},     // the temporary words' letter
-        {with(1275, '\x80'), TextId::InvalidParamFile},  // a negative flag number
-        {with(1260, 3), TextId::InvalidParamFile},       // the mode
-        {with(304, 10), TextId::InvalidParamFile},       // a unit number
-        {with(725, 10), TextId::InvalidParamFile},       // ... in a slave rack
+    const auto with = [&](std::initializer_list<std::pair<std::size_t, std::string_view>> changes) {
+        std::string changed = image;
+        for (const auto& [offset, bytes] : changes) changed.replace(offset, bytes.size(), bytes);
+        return changed;
+    };
+    const std::string invalid = "不正なファイルです。\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {image.substr(0, 1286), "不正なファイルです。"},
+        {image + '\0', "不正なファイルです。"},
+        {with({{5, "S"}}) + '\0', "不正なファイルです。"},
+        {with({{5, "S"}, {1260, "\x03"}}),
+         "PCタイプの異なるファイルは読み出せません。\nこのファイルはPCタイプ C200HS 用です。"},
+        {with({{31, "\x54"}}), invalid + "ラック1 スロット3のユニット 54H：このコードのユニットはありません。"},
+        {with({{114, "\x08"}}), invalid + "ラック0 スロット1の先頭アドレス 8：先頭アドレスは16の倍数か-1です。"},
+        {with({{304, "\x0A"}}), invalid + "ラック0 スロット0のユニット番号 10：使用できる値は0～9です。"},
+        {with({{596, "\x02"}}), invalid + "I/O番号の割付け 2：使用できる値は0～1です。"},
+        {with({{634, "\xC1"}}), invalid + "子局2 スロット5のユニット C1H：このコードのユニットはありません。"},
+        {with({{725, "\x0A"}}), invalid + "子局0 スロット0のユニット番号 10：使用できる値は0～9です。"},
+        {with({{1257, "D"}}), invalid + "エラー時代替デバイス D5000：使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {with({{1257, "X"}}), invalid + "エラー時代替デバイス X5000：使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {with({{1257, "m"}}), invalid + "エラー時代替デバイス m5000：使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {with({{1257, "\0"sv}}),
+         invalid + "エラー時代替デバイス <00>5000：使用できるデバイスはM,L,B,Fのいずれかです。"},
+        {with({{1257, "F\xFF\xFF"}}), invalid + "エラー時代替デバイス F-1：正しいデバイス番号を入力してください。"},
+        {with({{1260, "\x03"}}), invalid + "変換エラーとなった命令の処理 3：使用できる値は0～2です。"},
+        {with({{1260, "\xFF"}}), invalid + "変換エラーとなった命令の処理 255：使用できる値は0～2です。"},
+        {with({{1273, "B\xFF\xFF"}}), invalid + "フラグ代替デバイス B-1：正しいデバイス番号を入力してください。"},
+        {with({{1279, "\x2D\x01"}}), invalid + "MC命令用デバイスの必要点数 301：使用できる値は0～300です。"},
+        {with({{1279, "\xFF\xFF"}}), invalid + "MC命令用デバイスの必要点数 -1：使用できる値は0～300です。"},
+        {with({{1281, "M"}}), invalid + "TIM/CNT外部設定代替デバイス M7000：使用できるデバイスはD,Wのいずれかです。"},
+        {with({{1284, "d"}}), invalid + "一時使用ワードデバイス d7512：使用できるデバイスはD,Wのいずれかです。"},
+        // The first in the order of the file.
+        {with({{1260, "\x03"}, {304, "\x0A"}, {1279, "\xFF\xFF"}}),
+         invalid + "ラック0 スロット0のユニット番号 10：使用できる値は0～9です。"},
     };
     const test::TempDrive drive;
     const auto load = [&] {
@@ -201,9 +226,9 @@ TEST(ParameterFile, ARefusedFileChangesNothing) {
             .text;
     };
     EXPECT_EQ(load(), setting.texts[TextId::FileNotFound]);
-    for (const auto& row : cases) {
-        drive.Write("a.omp", row.first);
-        EXPECT_EQ(load(), setting.texts[row.second]) << &row - cases;
+    for (const auto& [bytes, message] : cases) {
+        drive.Write("a.omp", bytes);
+        EXPECT_EQ(cp932::ToUtf8(load()), message);
         EXPECT_EQ(setting.params, before);
     }
     drive.Write("a.omp", image);
