@@ -173,7 +173,7 @@ struct ConversionParameters {
     [[nodiscard]] std::string ToImage() const;
     // Refuses an image of another length, and one that holds what no dialog or reader could have written.
     [[nodiscard]] static std::optional<ConversionParameters> FromImage(std::string_view image);
-    // The same for an image of the right length, with what it refuses.
+    // The same for an image of kImageSize bytes, with what it refuses.
     [[nodiscard]] static ImageReading ReadImage(std::string_view image);
 
     bool operator==(const ConversionParameters&) const = default;

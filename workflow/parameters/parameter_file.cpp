@@ -80,14 +80,14 @@ std::optional<Message> LoadParameterFile(const platform::FileSystem& files, std:
     if (reading.damage) {
         return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], DamageLine(*reading.damage, texts))};
     }
-    auto params = std::optional(reading.params);
+    ConversionParameters params = reading.params;
     // As many MC contacts are needed as the program read has IL instructions, whichever program the file was made for.
-    params->mc_contact_count = global.Params.mc_contact_count;
+    params.mc_contact_count = global.Params.mc_contact_count;
     // A file made by hand, or for another target, is held to the fields' own rules.
-    if (const auto refusals = SubstituteEditor(*params, global, texts).Check(); !refusals.empty()) {
+    if (const auto refusals = SubstituteEditor(params, global, texts).Check(); !refusals.empty()) {
         return Message{fmt::format("{}\n{}", texts[TextId::InvalidParamFile], SubstituteEditor::Lines(refusals))};
     }
-    global.Params = *params;
+    global.Params = params;
     return std::nullopt;
 }
 
