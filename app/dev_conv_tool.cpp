@@ -55,7 +55,7 @@ void CDevConvTool::OnConvert() {
     const std::string address = ToCp932(relay_->text());
     const Texts& texts = context_.texts;
     // A longer text is refused whole, not cut into another address: HR0010.01 is not HR0010.0.
-    if (address.size() > kMaxAddressLength) {
+    if (static_cast<std::size_t>(relay_->text().size()) > kMaxAddressLength) {
         const Message refusal{texts.Format(TextId::TextTooLong, address, kMaxAddressLength),
                               texts[TextId::ErrorCaption]};
         return ShowMessage(this, context_, refusal);

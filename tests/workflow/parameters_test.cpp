@@ -48,6 +48,7 @@ TEST(SubstituteDevices, ATypedTextIsTakenOrRefused) {
         {"C200H", "JB4R", Flags, "M0100", "M100"},
         {"C200H", "JB4R", Flags, "M40001", "「M40001」は長すぎます。5文字以内で入力してください。"},
         {"C200H", "JB4R", TemporaryWords, "D007512", "「D007512」は長すぎます。6文字以内で入力してください。"},
+        {"C200H", "JB4R", Flags, "Ｍ5001", "使用できるデバイスはM,L,B,Fのいずれかです。"},
         // The whole range has to exist on the target.
         {"C200H", "JB4R", ErrorContact, "B1FFF", "B1FFF"},
         {"C200H", "JB4R", ErrorContact, "B2000", "有効なデバイス範囲はB0～B1FFFまでです。"},
@@ -77,7 +78,7 @@ TEST(SubstituteDevices, ATypedTextIsTakenOrRefused) {
         SCOPED_TRACE(fmt::format("{} {} {}", source, target, typed));
         Setting setting(source, target);
         const ConversionParameters before = setting.params;
-        const auto refusal = setting.editor.Set(which, typed);
+        const auto refusal = setting.editor.Set(which, cp932::FromUtf8(typed));
         EXPECT_EQ(cp932::ToUtf8(refusal ? refusal->message : setting.editor.Text(which)), outcome);
         EXPECT_TRUE(!refusal || setting.params == before);
     }

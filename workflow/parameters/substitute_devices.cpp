@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/operand.h"
+#include "platform/cp932.h"
 
 namespace zelvor {
 namespace {
@@ -64,6 +65,12 @@ std::optional<Device> ParseLetter(std::string_view text, std::string_view letter
     return DeviceFromLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(text.front()))), letters);
 }
 
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) ++count;
+    return count;
+}
+
 std::optional<uint32_t> ParseNumber(std::string_view digits, Device device) {
     if (digits.empty()) return 0;
     return ParseDigits(digits, Describe(device).hexadecimal ? 16 : 10);
@@ -88,7 +95,7 @@ std::string SubstituteEditor::Text(Substitute which, int offset) const {
 SubstituteEditor::Refusal SubstituteEditor::Set(Substitute which, std::string_view text) {
     const DeviceKind& kind = Info(which).kind;
     // Its field takes no more, and cutting it would make another device: M40001 is not M4000.
-    if (text.size() > kind.length) return {{which, texts_.Format(TextId::TextTooLong, text, kind.length)}};
+    if (Characters(text) > kind.length) return {{which, texts_.Format(TextId::TextTooLong, text, kind.length)}};
     const auto device = ParseLetter(text, kind.letters);
     if (!device) return {{which, texts_[kind.expected]}};
     const auto number = ParseNumber(text.substr(1), *device);
