@@ -52,9 +52,15 @@ Result CCtoJConv::Run(const Sequence& sequence, const SourceInstruction& source)
         output->code.Clear();
         output->rows.Clear();
     }
+    conversion_.warnings.clear();
     const Result code = instructions_.to_code(sequence, context_, source, conversion_);
     const Result csv = instructions_.to_csv(sequence, context_, source, conversion_);
-    if (IsError(code) == IsError(csv)) return context_.global.GetSourceSeries() == Series::C200HS ? code : csv;
+    if (IsError(code) == IsError(csv)) {
+        const Result result = context_.global.GetSourceSeries() == Series::C200HS ? code : csv;
+        if (IsError(result)) conversion_.warnings.clear();
+        return result;
+    }
+    conversion_.warnings.clear();
     const Result error = IsError(code) ? code : csv;
     const Sequence refusal = [error](Writer& w) { return w.refuse(error); };
     std::ignore = instructions_.to_code(refusal, context_, source, conversion_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/buffer.h"
 #include "engine/channel_map.h"
@@ -22,6 +23,7 @@ struct Conversion {
     Output pending;  // the earlier half of a KEEP or counter; it goes into the program first
     Output own;
     Result result = kConverted;
+    std::vector<LineWarning> warnings;  // beside the result
 };
 
 // Runs a sequence with one of the two writers.

@@ -68,12 +68,14 @@ struct TargetOperand {
     static constexpr int8_t kNone = -1;
 
     Device device;
-    int32_t number;        // of a real constant: its bit pattern
-    int8_t digits = 0;     // a group of 4-bit digits that begins at this bit
-    int8_t index = kNone;  // the index register that is added to the number
-    int8_t bit = kNone;    // one bit of this word
-    bool padded = false;   // a hexadecimal number is printed with at least three digits
-    int32_t extent = 0;    // how many devices from `number` on count as used by the source program
+    int32_t number;           // of a real constant: its bit pattern
+    int8_t digits = 0;        // a group of 4-bit digits that begins at this bit
+    int8_t index = kNone;     // the index register that is added to the number
+    int8_t bit = kNone;       // one bit of this word
+    bool padded = false;      // a hexadecimal number is printed with at least three digits
+    int32_t extent = 0;       // how many devices from `number` on count as used by the source program
+    bool substitute = false;  // one of those that the conversion keeps for itself, and counts as used all the same
+    bool mixed = false;       // a word of a mixed I/O channel, whose inputs become outputs with the rest
 
     [[nodiscard]] constexpr TargetOperand operator+(int offset) const {
         TargetOperand result = *this;

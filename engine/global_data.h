@@ -20,6 +20,16 @@ enum class Series {
     CsCj,    // series 3
 };
 
+// How many flag substitutes stand for the condition flags of a series, from the carry on.
+[[nodiscard]] constexpr int FlagSubstituteCount(Series series) {
+    const auto up_to = [](Flag last) { return static_cast<int>(last) + 1; };
+    switch (series) {
+    case Series::CsCj: return up_to(Flag::LessOrEqual);
+    case Series::C200HS: return up_to(Flag::Underflow);
+    default: return up_to(Flag::Less);
+    }
+}
+
 // Selects the layout of racks and slots.
 enum class Group { Unknown, C1000H, C200H, CJ, CS };
 

@@ -39,6 +39,8 @@ inline constexpr std::string_view kUnheldInputs = "UNHELD";
 inline constexpr std::string_view kOutOfNumbers = "ERR";
 // In element 2 of a jump or jump end that the pass numbered. No source operand can hold a blank.
 inline constexpr std::string_view kNumberedJump = "numbered jump";
+// In element 2 of an IL that follows another with no ILC between them.
+inline constexpr std::string_view kNestedInterlock = "nested interlock";
 // In element 2 of the first SBN.
 inline constexpr std::string_view kFirstSubroutine = "FEND";
 
@@ -59,6 +61,9 @@ inline constexpr Result kPendingAndContactError = 63;
 inline constexpr Result kInvalidInstruction = 70;
 inline constexpr Result kFirstWarning = 1000;
 inline constexpr Result kInterruptLabelWarning = 1028;
+inline constexpr Result kReservedDeviceWarning = 1050;
+inline constexpr Result kMixedChannelWarning = 1058;
+inline constexpr Result kRealDigitsWarning = 1059;
 
 [[nodiscard]] constexpr bool IsWarning(Result result) { return result >= kFirstWarning; }
 [[nodiscard]] constexpr bool IsError(Result result) { return result != kConverted && !IsWarning(result); }

@@ -14,6 +14,8 @@ namespace {
 constexpr int kLinkChannels = 200;
 // Its flags (negative, overflow, underflow) are set by no converted instruction.
 constexpr int kUnmaintainedFlagChannel = 254;
+// A mixed unit of the C200H family has its outputs in bits 0 to 7 and its inputs in bits 8 to 15.
+constexpr int kFirstInputBitOfMixedChannel = 8;
 
 TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
@@ -127,6 +129,7 @@ MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count
     if (!target || !IsRun(operand, count)) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
     target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
+    target->mixed = IsMixedChannel(operand);
     return WithinLimit(target);
 }
 
@@ -179,6 +182,7 @@ MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
     } else {
         target->number += bit;
         target->extent = kBitsPerWord;
+        target->mixed = IsMixedChannel(operand) && bit >= kFirstInputBitOfMixedChannel;
     }
     return target;
 }
@@ -221,6 +225,7 @@ MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int coun
     if (!target) return std::nullopt;
     target->digits = static_cast<int8_t>(count);
     target->extent = count * kBitsPerDigit;
+    target->mixed |= IsMixedChannel(operand) && (first + count) * kBitsPerDigit > kFirstInputBitOfMixedChannel;
     return target;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
+#include "engine/real_text.h"
 #include "platform/cp932.h"
 
 namespace zelvor {
@@ -26,6 +28,23 @@ std::string PlaceholderText(const InstructionStrings& strings, bool cs_cj) {
     }
     text.resize(cp932::Cut(text, kMaxPlaceholderText).size());
     return text;
+}
+
+// The devices that the conversion keeps for itself, where the parameters put them.
+struct ReservedDevices {
+    TextId name;
+    DeviceSetting first;
+    int count;
+};
+
+std::array<ReservedDevices, 5> ReservedDevicesOf(const ConversionParameters& params, Series series) {
+    return {{
+        {TextId::NameOfErrorRelay, params.error_substitute, 1},
+        {TextId::NameOfFlags, params.flag_substitute, FlagSubstituteCount(series)},
+        {TextId::NameOfMcContacts, params.mc_contacts, params.mc_contact_count},
+        {TextId::NameOfSetValues, params.set_values, 2 * ConversionParameters::kSetValuesPerKind},
+        {TextId::NameOfTemporaryWords, params.temporary_words, ConversionParameters::kTemporaryWords},
+    }};
 }
 
 }  // namespace
@@ -63,8 +82,41 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
         if (!failed_) Use(taken.at(i) = *operands[i]);
     }
     if (failed_) return;
+    for (const TargetOperand& operand : std::span(taken).first(operands.size())) {
+        CheckReserved(operand);
+        CheckRealDigits(operand);
+        if (operand.mixed) warn(kMixedChannelWarning);
+    }
     const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
     failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed}, *out_);
+}
+
+// OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
+void Writer::CheckReserved(const TargetOperand& operand) {
+    if (operand.extent <= 0 || operand.substitute) return;
+    const int end = operand.number + operand.extent;
+    for (const auto& [name, first, count] : ReservedDevicesOf(params(), global().GetSourceSeries())) {
+        if (first.device != operand.device || operand.number >= first.number + count || end <= first.number) continue;
+        warn(kReservedDeviceWarning, texts()[name] + first.Text(std::max(operand.number - first.number, 0)));
+    }
+}
+
+void Writer::CheckRealDigits(const TargetOperand& operand) {
+    if (operand.device != Device::Real && operand.device != Device::RealExp) return;
+    const float value = std::bit_cast<float>(operand.number);
+    if (std::bit_cast<int32_t>(PrintedValue(value, operand.device == Device::RealExp)) == operand.number) return;
+    for (int position = 1; position <= SourceInstruction::kMaxOperands; ++position) {
+        const Operand& constant = source()[position];
+        if (constant.IsConstant() && OperandResolver::RealConstant(constant) == operand) {
+            return warn(kRealDigitsWarning, std::string(constant.text));
+        }
+    }
+}
+
+void Writer::warn(Result number, std::string text) {
+    if (side_ != Side::Code) return;
+    LineWarning warning{number, std::move(text)};
+    if (std::ranges::find(*warnings_, warning) == warnings_->end()) warnings_->push_back(std::move(warning));
 }
 
 void Writer::coil(const TargetInstruction& coil, const MaybeOperand& device) {

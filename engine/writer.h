@@ -13,7 +13,9 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/buffer.h"
 #include "engine/instruction.h"
@@ -58,6 +60,13 @@ struct TargetLine {
     int steps;
     bool pulse;
     std::optional<std::string_view> text;  // the operand of PSTOP
+};
+
+// A warning of a line beside its own result. Its text takes the place of the mnemonic in the status line.
+struct LineWarning {
+    Result number;
+    std::string text;
+    bool operator==(const LineWarning&) const = default;
 };
 
 // What a conversion runs in.
@@ -128,6 +137,9 @@ public:
     // Writes what stands for an instruction that cannot be converted: a PSTOP with its text, an OUT, or nothing.
     void WriteUnconvertible(const InstructionStrings& strings);
 
+    // Adds a warning to the line, once whatever the side; a line that is refused keeps none.
+    void warn(Result number, std::string text = {});
+
     // Whether an operand was refused or the output is full.
     [[nodiscard]] bool failed() const { return failed_; }
     // Makes what is written so far permanent: neither discard() nor a placeholder takes it back.
@@ -143,13 +155,15 @@ public:
     [[nodiscard]] Result pending(const SourceInstruction& pending_source, const Sequence& sequence);
 
 protected:
-    Writer(Side side, const WriterContext& context, const SourceInstruction& source, Buffer& own, Buffer& pending)
+    Writer(Side side, const WriterContext& context, const SourceInstruction& source, Buffer& own, Buffer& pending,
+           std::vector<LineWarning>& warnings)
         : side_(side),
           context_(context),
           resolver_(context.global, context.channels),
           source_(&source),
           out_(&own),
-          pending_out_(&pending) {}
+          pending_out_(&pending),
+          warnings_(&warnings) {}
 
     // Each operand of a line that is written is used by the program.
     virtual void Use(const TargetOperand& operand) = 0;
@@ -158,6 +172,10 @@ protected:
 
 private:
     [[nodiscard]] int StepsOf(const StepRule& rule) const;
+    // A source device that lands on one of the conversion's own is written all the same, with a warning.
+    void CheckReserved(const TargetOperand& operand);
+    // A real constant is written in seven digits, which may read back as another number:  +3.14159265
+    void CheckRealDigits(const TargetOperand& operand);
 
     Side side_;
     const WriterContext& context_;
@@ -165,6 +183,7 @@ private:
     const SourceInstruction* source_;
     Buffer* out_;
     Buffer* pending_out_;
+    std::vector<LineWarning>* warnings_;
     Buffer::Mark start_;
     bool failed_ = false;
 };

@@ -8,7 +8,7 @@ namespace {
 class CodeWriter final : public Writer {
 public:
     CodeWriter(const WriterContext& context, const SourceInstruction& source, Conversion& conversion)
-        : Writer(Side::Code, context, source, conversion.own.code, conversion.pending.code) {}
+        : Writer(Side::Code, context, source, conversion.own.code, conversion.pending.code, conversion.warnings) {}
 
 private:
     void Use(const TargetOperand& operand) override {

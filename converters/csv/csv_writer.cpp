@@ -8,7 +8,7 @@ namespace {
 class CsvWriter final : public Writer {
 public:
     CsvWriter(const WriterContext& context, const SourceInstruction& source, Conversion& conversion)
-        : Writer(Side::Csv, context, source, conversion.own.rows, conversion.pending.rows) {}
+        : Writer(Side::Csv, context, source, conversion.own.rows, conversion.pending.rows, conversion.warnings) {}
 
 private:
     // What the program uses is counted by the code alone.

@@ -11,6 +11,9 @@ namespace zelvor {
 namespace {
 
 constexpr Result kRstaError = 329;
+constexpr Result kStackOffsetWarning = 1053;
+// From this BCD offset on, the C series' DIST and COLL work a stack.
+constexpr int kFirstStackOffset = 9000;
 constexpr int kOffsetRegister = 3;  // belongs to no operand
 constexpr TargetOperand kOffset = Z(kOffsetRegister);
 
@@ -153,6 +156,11 @@ MaybeOperand PrepareIndexedWord(Writer& w, const TargetInstruction& load, int ba
     // A constant offset names the word itself, which must be the target's too, and the one that the register reaches:
     // DIST DM0 DM12280 #0010  is refused, and so is  DIST #1 0 #1  where channel 0 is an input and 1 an output.
     const auto known = KnownValue(w, load, offset);
+    // The target has no stack form:  DIST #0001 DM0 #9000  is refused, and a word may hold such an offset.
+    if (&load == &op::BIN && !w.global().IsCsCj()) {
+        if (known && *known >= kFirstStackOffset) return std::nullopt;
+        if (!w.source()[offset].IsConstant()) w.warn(kStackOffsetWarning);
+    }
     if (!word || !known || operand.IsIndirect() || operand.IsConstant()) return word;
     if (!w.resolver().Reaches(operand, *known)) return std::nullopt;
     const int size = operand.IsWordArea() ? 1 : kBitsPerWord;

@@ -11,6 +11,7 @@ namespace {
 constexpr Result kImmediateSetbError = 330;
 constexpr Result kImmediateRstbError = 331;
 constexpr Result kImmediateOutbError = 332;
+constexpr Result kBitNumberInWordWarning = 1057;
 
 void WriteCoil(Writer& w, const TargetInstruction& coil) {
     if (!w.source().IsImmediate()) return w.instruction(coil, {w.bit(1)});
@@ -71,13 +72,15 @@ bool IsBitNumber(const Operand& operand) {
     return !operand.IsConstant() || (operand.number >= 0 && operand.number < kBitsPerWord);
 }
 
-Sequence BitOfWord(void (*write)(Writer&), Result immediate_error) {
+// A mask shifted by 16 or more is empty, but one rotated names bit n % 16:  RSTB D0 D5 with 16 in D5 resets bit 0,
+// where the source resets none.
+Sequence BitOfWord(void (*write)(Writer&), Result immediate_error, bool rotates) {
     return [=](Writer& w) {
         if (w.source().IsImmediate()) return w.refuse(immediate_error);
         if (!IsBitNumber(w.source()[2])) return w.refuse(kOperandError);
         w.loadPointers({1, 2});
         write(w);
-        return w.finish();
+        return w.finish(rotates && !w.source()[2].IsConstant() ? kBitNumberInWordWarning : kConverted);
     };
 }
 
@@ -95,9 +98,9 @@ void AddCoils(TableBuilder& tables) {
         {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        Coil(PLS)},
         {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        Coil(PLF)},
         {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", ConvertSetReset},
-        {"",         "",          "{,!}{,@}SETB(532)",    BitOfWord(SetBitOfWord, kImmediateSetbError)},
-        {"",         "",          "{,!}{,@}RSTB(533)",    BitOfWord(ResetBitOfWord, kImmediateRstbError)},
-        {"",         "",          "{,!}OUTB(534)",        BitOfWord(OutputBitOfWord, kImmediateOutbError)},
+        {"",         "",          "{,!}{,@}SETB(532)",    BitOfWord(SetBitOfWord, kImmediateSetbError, false)},
+        {"",         "",          "{,!}{,@}RSTB(533)",    BitOfWord(ResetBitOfWord, kImmediateRstbError, true)},
+        {"",         "",          "{,!}OUTB(534)",        BitOfWord(OutputBitOfWord, kImmediateOutbError, true)},
     });
     // clang-format on
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr Result kMcmpError = 8;
 constexpr Result kCmpWarning = 1003;
 constexpr Result kCmplWarning = 1019;
+constexpr Result kCompareEveryScanWarning = 1052;
 
 // Each in the order of its codes.
 enum Connection { kLoad, kAnd, kOr };
@@ -74,7 +75,10 @@ Result ConvertCMP(Writer& w) {
     return w.finish(kCmpWarning);
 }
 
+// Compare contacts have no pulse form. @CMP compares what it staged on the rising edge; @CMPL has nothing staged, so
+// it compares on every scan.
 Result ConvertCMPL(Writer& w) {
+    if (w.source().IsRising()) w.warn(kCompareEveryScanWarning);
     w.loadPointers({1, 2}, Writer::Pulse::Never);
     EmitCompareFlagLines(w, w.doubleWord(1), w.doubleWord(2), CountingOnSmallCpu(3, 5, 2));
     return w.finish(kCmplWarning);

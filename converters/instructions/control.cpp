@@ -21,6 +21,7 @@ constexpr Result kCjpnError = 323;
 constexpr Result kMilhError = 497;
 constexpr Result kMilcError = 498;
 constexpr Result kIorfWarning = 1021;
+constexpr Result kNestedInterlockWarning = 1051;
 
 constexpr int kNestingLevels = 15;
 constexpr int kSmallCpuSubroutines = 100;
@@ -63,8 +64,10 @@ Result ConvertIL(Writer& w) {
     if (!ordinal) return RefuseSaying(w, kIlError, TextId::TooManyInterlocks);
     TargetOperand contact = w.params().mc_contacts + *ordinal;
     contact.extent = 1;
+    contact.substitute = true;
     w.instruction(op::MC, {N(0), contact});
-    return w.finish();
+    // The source ends every open interlock at one ILC; the target nests them all at N0.
+    return w.finish(w.source()[2].text == mark::kNestedInterlock ? kNestedInterlockWarning : kConverted);
 }
 
 Result ConvertILC(Writer& w) {

@@ -11,6 +11,7 @@ namespace {
 constexpr Result kFixError = 482;
 constexpr Result kFltError = 483;
 constexpr Result kRealError = 484;
+constexpr Result kFstrControlWarning = 1055;
 
 // A function of one real; `small_cpu_error` for one that the small CPUs lack.
 Frame Function(const TargetInstruction& instruction, Result small_cpu_error = kConverted) {
@@ -33,7 +34,7 @@ void AddReals(TableBuilder& tables) {
         {"FIXL(451)",          Frame{DINT, {E1, E2},     {}, {{1}, kFixError}}},
         {"FLT(452)",           Frame{FLT,  {W1, E2},     {}, {{2}, kFltError}}},
         {"FLTL(453)",          Frame{DFLT, {D1, E2},     {}, {{2}, kFltError}}},
-        {"FSTR(448)",          Frame{ESTR, {E1, EW2, EW3}, {}, {{1, 2, 3}, kRealError}}},
+        {"FSTR(448)",          Frame{ESTR, {E1, EW2, EW3}, kFstrControlWarning, {{1, 2, 3}, kRealError}}},
         {"FVAL(449)",          Frame{EVAL, {W1, E2},     {}, {{1, 2}, kRealError}}},
         {"MOVF(469)",          Function(EMOV)},
         {"+F(454)",            Operation(EADD, 1037)},

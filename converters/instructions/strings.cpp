@@ -9,6 +9,7 @@ namespace {
 
 constexpr Result kStringError = 486;
 constexpr Result kMidOnSmallCpuError = 519;
+constexpr Result kMidOperandsWarning = 1054;
 
 Checks StringsAt(std::array<int, 3> positions, Result small_cpu_error = kConverted) {
     return {positions, kStringError, small_cpu_error};
@@ -21,7 +22,7 @@ Result ConvertMIDStr(Writer& w) {
     w.instruction(op::MOV, {w.word(2), w.temporary(0)});
     w.instruction(op::MOV, {w.word(3), w.temporary(1)});
     w.instruction(op::MIDR, {w.word(1), w.word(4), w.temporary(0)});
-    return w.finish();
+    return w.finish(kMidOperandsWarning);
 }
 
 }  // namespace

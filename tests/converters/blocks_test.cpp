@@ -79,15 +79,21 @@ TEST(Blocks, WordShift) {
 TEST(Blocks, DistributeAndCollect) {
     LineConverter c(kSeries1);
     c.Converts({
-        {"DIST(80) DM0 DM100 DM1",    "BIN D1 Z3 / MOV D0 D100Z3",                        5},
+        // An offset in a word may be one of the stack, from #9000 on, which the target lacks.
+        {"DIST(80) DM0 DM100 DM1",    "BIN D1 Z3 / MOV D0 D100Z3",                        5, 0, "", "1053"},
         {"DIST(80) DM0 HR1 DM1",      "BIN D1 Z3 / SFL Z3 K4 / MOV D0 K4L16Z3",           9, 0,
          "05 4B 03 02 05 04 A8 01 04 04 CC 03 04 05 51 03 01 05 04 CC 03 04 04 E8 04 04 "
-         "05 4C 03 00 05 04 A8 00 04 04 F1 04 04 04 F0 03 04 04 92 10 04"},
+         "05 4C 03 00 05 04 A8 00 04 04 F1 04 04 04 F0 03 04 04 92 10 04", "1053"},
         {"DIST(80) DM0 *DM9 #0005",   "BIN D9 Z1 / BIN H5 Z3 / + Z1 Z3 / MOV D0 D0Z3",    11},
-        {"COLL(81) TIM5 DM1 HR1",     "BIN D1 Z3 / MOV T5Z3 K4L16",                       5},
-        {"COLL(81) 0 DM1 DM2",        "BIN D1 Z3 / SFL Z3 K4 / MOV K4X0Z3 D2",            9},
-        {"@COLL(81) *DM9 DM1 DM2",    "BINP D9 Z0 / BINP D1 Z3 / +P Z0 Z3 / MOVP D0Z3 D2", 11},
+        {"DIST(80) DM0 DM0 #8999",    "BIN H8999 Z3 / MOV D0 D0Z3",                       5},
+        {"COLL(81) TIM5 DM1 HR1",     "BIN D1 Z3 / MOV T5Z3 K4L16",                       5, 0, "", "1053"},
+        {"COLL(81) 0 DM1 DM2",        "BIN D1 Z3 / SFL Z3 K4 / MOV K4X0Z3 D2",            9, 0, "", "1053"},
+        {"@COLL(81) *DM9 DM1 DM2",    "BINP D9 Z0 / BINP D1 Z3 / +P Z0 Z3 / MOVP D0Z3 D2", 11, 0, "", "1053"},
     });
+    c.Refuses({{"COLL(81) DM0 #9000 DM10", 60}, {"DIST(80) DM0 DM0 #9999", 60}});
+    LineConverter c200hs(kSeries2);
+    c200hs.Converts({{"DIST(080) #0001 DM0 DM5", "BIN D5 Z3 / MOV H1 D0Z3", 5, 0, "", "1053"}});
+    c200hs.Refuses({{"DIST(080) #0001 DM0 #9000", 60}, {"COLL(081) DM0 #9000 DM10", 60}});
     // The C series offers no EM base.
     c.Refuses({
         {"COLL(81) AR0 DM1 DM2", 60}, {"COLL(81) *EM9 DM1 DM2", 60}, {"DIST(80) DM0 EM5 DM1", 60},

@@ -16,7 +16,7 @@ TEST(Cmp, OfTheCSeriesDrivesThreeFlags) {
          "MPP / ANDD< D7512 D7514 / OUT M5004", 3 + 8 + 18 + 3, 1003},
         {"@CMPL(60) *DM9 HR5 LD",
          "BIN D9 Z0 / MPS / ANDD> D0Z0 K8L80 / OUT M5002 / MRD / ANDD= D0Z0 K8L80 / OUT M5003 / "
-         "MPP / ANDD< D0Z0 K8L80 / OUT M5004", 3 + 18 + 3, 1019},
+         "MPP / ANDD< D0Z0 K8L80 / OUT M5004", 3 + 18 + 3, 1019, "", "1052"},
         {"FUN60 DM0 #0001 LD",
          "MPS / ANDD> D0 h1 / OUT M5002 / MRD / ANDD= D0 h1 / OUT M5003 / MPP / ANDD< D0 h1 / OUT M5004", 18 + 3, 1019},
     });
@@ -30,6 +30,8 @@ TEST(Cmp, OfTheCSeriesDrivesThreeFlags) {
          "03 1A 03 06 40 03 08 11 06 04 A8 00 04 04 A8 02 04 04 20 02 04 04 93 01 04 "
          "03 1B 03 06 40 03 06 11 06 04 A8 00 04 04 A8 02 04 04 20 02 04 04 93 02 04 "
          "03 1C 03 06 40 03 0A 11 06 04 A8 00 04 04 A8 02 04 04 20 02 04 04 93 03 04"},
+        {"@CMPL(060) DM0 DM2 LD", "MPS / ANDD> D0 D2 / OUT F1 / MRD / ANDD= D0 D2 / OUT F2 / MPP / ANDD< D0 D2 / OUT F3",
+         9 + 6 + 3, 1019, "", "1052"},
     });
 }
 
@@ -95,6 +97,7 @@ TEST(CompareContacts, OfCsCj) {
         {"LD<>F(330) D0 D2",       "LDE<> D0 D2",          3, 0, "06 40 03 0D 10 06 04 A8 00 04 04 A8 02 04"},
         {"AND<F(331) +1.5 D2",     "ANDE< E1.5 D2",        4},
         {"AND<F(331) +0.000001234567 D2", "ANDE< E1.234567-6 D2", 4},
+        {"AND<F(331) +2.71828183 D2", "ANDE< E2.718282 D2", 4, 0, "", "1059 +2.71828183"},
         {"OR>=F(334) +1.5 #3FC00000", "ORE>= E1.5 E1.5",   5},
         {"OR>=$(675) D0 D10",      "OR$>= D0 D10",         3, 0, "06 40 03 15 12 06 04 A8 00 04 04 A8 0A 04"},
         {"LD=S(302) D0 @D1",       "LD M5000",             1, 61},

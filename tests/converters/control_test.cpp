@@ -35,14 +35,16 @@ TEST(Control, Interlocks) {
     LineConverter c(kSeries1);
     c.Converts({
         {"IL(02) #9",   "MC N0 M5109", 2, 0, "04 2C 02 04 04 D2 00 04 05 90 F5 13 05"},
+        {"IL(02) #10 nested", "MC N0 M5110", 2, 1051},
         {"ILC(03)",     "MCR N0",      1, 0, "03 30 03 04 D2 00 04"},
         {"IL(02) ERR",  R"(PSTOP "IL(02)が301個以上使用")", 13, 50},
     });
-    EXPECT_EQ(c.global.UsedRange(Device::M), (DeviceRange{5109, 5109}));
+    EXPECT_EQ(c.global.UsedRange(Device::M), (DeviceRange{5109, 5110}));
 
     LineConverter cs(kSeries3);
     cs.Converts({
         {"IL(002) #10",         "MC N0 M5110", 2},
+        {"IL(002) #11 nested",  "MC N0 M5111", 2, 1051},
         {"MILH(517) 14 W1.00",  "MC N14 M16",  2},
         {"MILH(517) &3 W1.00",  "MC N3 M16",   2},
         {"MILC(519) &3",        "MCR N3",      1},

@@ -14,6 +14,53 @@ TEST(Dispatch, OnlySeries2IgnoresTheFunctionCode) {
     LineConverter(kSeries3).Refuses({{"MOV(21) D0 D1", 70}, {"mov(021) D0 D1", 70}});
 }
 
+// Each substitute is as long as the parameters and the series make it; the line converts all the same.
+TEST(Dispatch, ASourceDeviceOnASubstituteIsWarnedOfWithTheSubstitute) {
+    LineConverter cs(kSeries3);
+    cs.global.Params.mc_contact_count = 2;
+    cs.Converts({
+        {"OUT W312.08",             "OUT M5000",            1, 0, "", "1050 エラー時代替デバイスM5000"},
+        {"SET W312.09",             "SET M5001",            1, 0, "", "1050 フラグ代替デバイスM5001"},
+        {"SET W313.02",             "SET M5010",            1, 0, "", "1050 フラグ代替デバイスM5010"},
+        {"SET W313.03",             "SET M5011",            1},
+        {"OUT W318.13",             "OUT M5101",            1, 0, "", "1050 MC命令用デバイスM5101"},
+        {"OUT W318.14",             "OUT M5102",            1},
+        {"IL(002) #1",              "MC N0 M5101",          2},
+        {"MOV(021) D6999 D7000",    "MOV D6999 D7000",      2, 0, "", "1050 TIM/CNT外部設定代替デバイスD7000"},
+        {"MOV(021) D7511 D7512",    "MOV D7511 D7512",      2, 0, "", "1050 TIM/CNT外部設定代替デバイスD7511"},
+        {"MOV(021) D9031 D9032",    "MOV D9031 D9032",      2, 0, "", "1050 一時使用ワードデバイスD9031"},
+        {"LDTST(350) D9000 &3",     "LD D9000.3",           1, 0, "", "1050 一時使用ワードデバイスD9000"},
+        // a word of bits names each substitute that it overlaps
+        {"MOV(021) W312 D0",        "MOV K4M4992 D0",       2, 0, "",
+         "1050 エラー時代替デバイスM5000 / 1050 フラグ代替デバイスM5001"},
+        {"XFER(070) &10 D7000 D0",  "BMOV D7000 D0 K10",    4, 0, "", "1050 TIM/CNT外部設定代替デバイスD7000"},
+        // beside the line's own warning
+        {"CMPL(060) D7000 D0 LD",
+         "MPS / ANDD> D7000 D0 / OUT M5002 / MRD / ANDD= D7000 D0 / OUT M5003 / MRD / ANDD< D7000 D0 / OUT M5004 / "
+         "MRD / ANDD>= D7000 D0 / OUT M5008 / MRD / ANDD<> D7000 D0 / OUT M5009 / MPP / ANDD<= D7000 D0 / OUT M5010",
+         6 * (5 + 1) + 6, 1019, "", "1050 TIM/CNT外部設定代替デバイスD7000"},
+    });
+    // What the conversion writes to its own substitutes is not warned of, nor is a line that is refused.
+    cs.Refuses({{"MOV(021) W312 A262", 60}});
+
+    LineConverter c(kSeries2);
+    c.Converts({
+        {"OUT 312.08",              "OUT M5000",            1, 0, "", "1050 エラー時代替デバイスM5000"},
+        {"OUT 313.00",              "OUT M5008",            1},
+        {"OUT 312.15",              "OUT M5007",            1, 0, "", "1050 フラグ代替デバイスM5007"},
+        {"MOV(021) DM7512 DM7543",  "MOV D7512 D7543",      2, 0, "",
+         "1050 一時使用ワードデバイスD7512 / 1050 一時使用ワードデバイスD7543"},
+        {"MOV(021) DM7544 DM6999",  "MOV D7544 D6999",      2},
+        {"STC(40)",                 "SET SM700 / SET M5001", 2, 1026},
+    });
+    LineConverter(kSeries1).Converts({
+        {"OUT 312.05",              "OUT M4997",            1},
+        {"OUT 312.04",              "OUT M4996",            1},
+        {"OUT 312.12",              "OUT M5004",            1, 0, "", "1050 フラグ代替デバイスM5004"},
+        {"OUT 312.13",              "OUT M5005",            1},
+    });
+}
+
 TEST(Dispatch, AMnemonicOfNoTableIsReported) {
     for (std::string_view series : {kSeries1, kSeries2, kSeries3}) LineConverter(series).Refuses({{"WHAT(999) 1", 70}});
 }

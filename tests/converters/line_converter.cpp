@@ -40,6 +40,14 @@ std::string TextOf(const Conversion& conversion, Listing (*read)(const Output&))
     return cp932::ToUtf8((pending.empty() ? "" : pending + " | ") + ToText(read(conversion.own)));
 }
 
+std::string WarningsOf(const Conversion& conversion) {
+    std::vector<std::string> texts;
+    for (const auto& [number, text] : conversion.warnings) {
+        texts.push_back(text.empty() ? std::to_string(number) : fmt::format("{} {}", number, cp932::ToUtf8(text)));
+    }
+    return fmt::format("{}", fmt::join(texts, " / "));
+}
+
 std::string Bytes(const Conversion& conversion) {
     return ToHex(std::string(conversion.pending.code.Bytes()).append(conversion.own.code.Bytes()));
 }
@@ -64,12 +72,20 @@ LineConverter::LineConverter(std::string_view source_model, std::string_view tar
     engine_.Init();
 }
 
+void LineConverter::PlaceUnit(int slot, uint8_t unit_code) {
+    global.Params.io.unit_codes[0].at(slot) = unit_code;
+    engine_.Init();
+}
+
 const Conversion& LineConverter::Convert(std::string_view line) {
     const std::string text = cp932::FromUtf8(line);
     InstructionStrings strings;
     std::size_t element = 0;
     for (std::string_view word : Words(text)) {
-        strings.at(element++) = word == "." ? "" : word == "numbered" ? mark::kNumberedJump : word;
+        strings.at(element++) = word == "."          ? ""
+                                : word == "numbered" ? mark::kNumberedJump
+                                : word == "nested"   ? mark::kNestedInterlock
+                                                     : word;
     }
     return engine_.Dispatch(strings);
 }
@@ -82,6 +98,7 @@ void LineConverter::Converts(std::initializer_list<Case> cases) {
         EXPECT_EQ(TextOf(conversion, RowsOf), Expected(expected.listing, WithoutWidth));
         EXPECT_EQ(conversion.pending.code.Steps() + conversion.own.code.Steps(), expected.steps);
         EXPECT_EQ(conversion.result, expected.result);
+        EXPECT_EQ(WarningsOf(conversion), expected.warnings);
         if (expected.bytes.empty()) continue;
         EXPECT_EQ(Bytes(conversion), expected.bytes);
     }
@@ -104,6 +121,7 @@ void LineConverter::Differs(std::initializer_list<Difference> differences) {
         EXPECT_EQ(TextOf(conversion, CodeOf), expected.code);
         EXPECT_EQ(TextOf(conversion, RowsOf), expected.rows);
         EXPECT_EQ(conversion.result, expected.result);
+        EXPECT_EQ(WarningsOf(conversion), "");
     }
 }
 

@@ -13,14 +13,15 @@ inline constexpr std::string_view kSeries2 = "C200HX";
 inline constexpr std::string_view kSeries3 = "CJ2M";
 inline constexpr std::string_view kSmallCpu = "JA1";
 
-// In a line, "." is an empty element and "numbered" the mark of a numbered jump. In a listing, "|" ends the pending
-// half, and the constants of a 32-bit operation are spelled k and h.
+// In a line, "." is an empty element, "numbered" the mark of a numbered jump and "nested" that of a nested IL. In a
+// listing, "|" ends the pending half, and the constants of a 32-bit operation are spelled k and h.
 struct Case {
     std::string_view line;
     std::string_view listing;  // the rows as they are spelled, and what the code must decode to
     int steps;
     Result result = kConverted;
     std::string_view bytes;  // given once for each layout of items
+    std::string_view warnings;  // beside the result, each its number and text:  "1050 フラグ代替デバイスM5001 / 1058"
 };
 
 // A line that leaves nothing but its placeholder.
@@ -43,6 +44,8 @@ class LineConverter {
 public:
     explicit LineConverter(std::string_view source_model, std::string_view target_cpu = "JB3(R)");
 
+    // Puts a unit in a slot of the CPU rack.
+    void PlaceUnit(int slot, uint8_t unit_code);
     const Conversion& Convert(std::string_view line);
 
     void Converts(std::initializer_list<Case> cases);

@@ -75,7 +75,7 @@ TEST(Moves, OfCsCj) {
         {"GRAY_BINL(479) &5 W3",    "DGBIN k5 K8M48",             4},
         {"BIN_GRAYL(481) W1 W3",    "DGRY K8M16 K8M48",           3},
         {"BIN_GRAYL(481) #5 W3",    "DGRY h5 K8M48",              4},
-        {"@DATE(735) *D0",          "BINP D0 Z0 / DATEWRP D0Z0",  5},
+        {"@DATE(735) *D0",          "BINP D0 Z0 / DATEWRP D0Z0",  5, 1056},
     });
     // A262 and A264, the cycle times, are refused as every other A word is.
     cs.Refuses({{"DATE(735) W0", 60}, {"MOV(021) *D12288 D0", 60}, {"MOV(021) A262 D0", 60}, {"+(400) A264 &1 D0", 60}});
@@ -101,6 +101,19 @@ TEST(Movd, MovesDigitsBetweenChannels) {
         {"MOVD(83) 0 DM0 1", 33}, {"MOVD(83) 0 #0 DM0", 33}, {"MOVD(83) 0 #0 EM0", 33}, {"MOVD(83) 0 #0 Digits", 33},
         {"MOVD(83) 0 #10030 1", 33}, {"MOVD(83) AR0 #0 1", 60}, {"MOVD(83) 253 #0 1", 60}, {"MOVD(83) 0 #0 1000", 60},
     });
+
+    // The digits of a mixed unit are outputs from bit 0, though its bits 8 to 15 are inputs.
+    c.PlaceUnit(2, UnitCode(UnitClass::Mixed, UnitSize::Points16));
+    c.Converts({
+        {"MOVD(83) 2 #0010 1",      "MOV K2Y20 K2Y10",   3},
+        {"MOVD(83) 2 #0002 1",      "MOV K1Y28 K1Y10",   3, 0, "", "1058"},
+        {"MOVD(83) 1 #0100 2",      "MOV K1Y10 K1Y24",   3},
+        {"MOVD(83) 1 #0110 2",      "MOV K2Y10 K2Y24",   3, 0, "", "1058"},
+        {"CMPL(60) 2 DM0 LD",
+         "MPS / ANDD> K8Y20 D0 / OUT M5002 / MRD / ANDD= K8Y20 D0 / OUT M5003 / MPP / ANDD< K8Y20 D0 / OUT M5004",
+         3 * (5 + 1) + 3, 1019, "", "1058"},
+    });
+    c.Refuses({{"MOV(21) 2 DM0", 60}});
 
     LineConverter cs(kSeries3);
     cs.Converts({{"MOVD(083) W5 &16 H6", "MOV K2M80 K2L96", 3}});

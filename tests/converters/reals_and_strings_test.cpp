@@ -16,16 +16,18 @@ TEST(Reals, Conversions) {
         {"FLT(452) &5 D0",         "FLT K5 D0",            3},
         {"FLTL(453) W1 D0",        "DFLT K8M16 D0",        3},
         {"FLTL(453) &100000 D0",   "DFLT k100000 D0",      4},
-        {"FSTR(448) +1.5 D2 D10",  "ESTR E1.5 D2 D10",     5},
+        {"FSTR(448) +1.5 D2 D10",  "ESTR E1.5 D2 D10",     5, 1055},
         {"FVAL(449) D10 D0",       "EVAL D10 D0",          3},
         {"MOVF(469) +1.5E3 D0",    "EMOV E1.5+3 D0",       3, 0, "05 4C 03 02 05 07 ED 00 80 BB 44 07 04 A8 00 04"},
         // "#" gives the bits of a real, and a constant in any place of these instructions is a real
         {"MOVF(469) #3F800000 D0", "EMOV E1 D0",           3, 0, "05 4C 03 02 05 07 EC 00 00 80 3F 07 04 A8 00 04"},
         {"FIX(450) D0 &3",         "INT D0 E3",            3},
         {"FIXL(451) D0 +1.5",      "DINT D0 E1.5",         3},
-        {"FSTR(448) D0 D2 #40400000", "ESTR D0 D2 E3",     4},
+        {"FSTR(448) D0 D2 #40400000", "ESTR D0 D2 E3",     4, 1055},
         {"FLT(452) &5 #0",         "FLT K5 E0",            3},
-        {"MOVF(469) +3.14159265 D0", "EMOV E3.141593 D0",  3},  // seven digits, as the CSV holds them
+        // seven digits, as the CSV holds them, which read back as another number than the source's
+        {"MOVF(469) +3.14159265 D0", "EMOV E3.141593 D0",  3, 0, "", "1059 +3.14159265"},
+        {"MOVF(469) +0.100000001 D0", "EMOV E0.1 D0",      3},
         // every digit of the seven, in the exponent form where ten decimals would drop some
         {"MOVF(469) +0.000000000149 D0", "EMOV E1.49-10 D0", 3, 0,
          "05 4C 03 02 05 07 ED C6 D3 23 2F 07 04 A8 00 04"},
@@ -49,6 +51,7 @@ TEST(Reals, ArithmeticAndFunctions) {
     LineConverter cs(kSeries3);
     cs.Converts({
         {"+F(454) D0 +1.5 D4",     "E+ D0 E1.5 D4",                 5, 1037},
+        {"+F(454) D0 +1.23456789 D4", "E+ D0 E1.234568 D4",         5, 1037, "", "1059 +1.23456789"},
         {"-F(455) +1.5 &2.5 D4",   "E- E1.5 E2.5 D4",               6, 1038},
         {"*F(456) +1.5 D2 D4",     "E* E1.5 D2 D4",                 5, 1039},
         {"@/F(457) D0 +1.5 @D4",   "MOVP D4 Z2 / E/P D0 E1.5 D0Z2", 8, 1040},
@@ -81,9 +84,9 @@ TEST(Strings, AreKeptInWordDevices) {
         {"LEFT$(652) D0 W1 D20",      "LEFT D0 D20 K4M16",      4},
         {"RGHT$(653) D0 *D1 @D2",     "BIN D1 Z1 / MOV D2 Z2 / RIGHT D0 D0Z2 D0Z1",   10},
         {"FIND$(660) D0 D10 W1",      "INSTR D10 D0 K4M16 K1",  5},
-        {"MID$(654) D0 W1 H2 D20",    "MOV K4M16 D9000 / MOV K4L32 D9001 / MIDR D0 D20 D9000", 8},
+        {"MID$(654) D0 W1 H2 D20",    "MOV K4M16 D9000 / MOV K4L32 D9001 / MIDR D0 D20 D9000", 8, 1054},
         {"@MID$(654) D0 &3 @D1 *D2",
-         "MOVP D1 Z2 / BINP D2 Z3 / MOVP K3 D9000 / MOVP D0Z2 D9001 / MIDRP D0 D0Z3 D9000", 14},
+         "MOVP D1 Z2 / BINP D2 Z3 / MOVP K3 D9000 / MOVP D0Z2 D9001 / MIDRP D0 D0Z3 D9000", 14, 1054},
     });
     cs.Refuses({
         {"MOV$(664) D0 W1", 486}, {"LEN$(650) W0 D1", 486}, {"+$(656) D0 D10 W1", 486}, {"LEFT$(652) D0 &1 W1", 486},

@@ -92,9 +92,13 @@ TEST(Coils, ABitOfAWordGoesThroughAMask) {
         {"@SETB(532) D100 &3",   "MOVP K1 Z2 / SFLP Z2 K3 / WORP Z2 D100", 9, 0,
          "06 4C 03 00 02 06 04 E8 01 04 04 CC 02 04 06 51 03 01 02 06 04 CC 02 04 04 E8 03 04 "
          "06 4F 03 02 02 06 04 CC 02 04 04 A8 64 04"},
-        {"RSTB(533) W1 D5",      "MOV HFFFE Z2 / ROL Z2 D5 / WAND Z2 K4M16", 9},
+        {"RSTB(533) W1 D5",      "MOV HFFFE Z2 / ROL Z2 D5 / WAND Z2 K4M16", 9, 1057},
         {"SETB(532) *D1 @D2",    "BIN D1 Z0 / MOV D2 Z1 / MOV K1 Z2 / SFL Z2 D0Z1 / WOR Z2 D0Z0", 15},
         {"OUTB(534) D9 &3 LD",   "MOV K1 Z2 / SFL Z2 K3 / WOR Z2 D9 / INV / MOV HFFFE Z2 / ROL Z2 K3 / WAND Z2 D9", 19},
+        // a bit number of 16 or more in a word is rotated onto bit n % 16; shifted it sets none, as the source does
+        {"OUTB(534) D9 D3 LD",   "MOV K1 Z2 / SFL Z2 D3 / WOR Z2 D9 / INV / MOV HFFFE Z2 / ROL Z2 D3 / WAND Z2 D9", 19,
+         1057},
+        {"SETB(532) D9 D3",      "MOV K1 Z2 / SFL Z2 D3 / WOR Z2 D9", 9},
         {"OUTB(534) D9 &3",      "MPS / MOV K1 Z2 / SFL Z2 K3 / WOR Z2 D9 / "
                                  "INV / MOV HFFFE Z2 / ROL Z2 K3 / WAND Z2 D9 / MPP", 21},
         // The first load does not run while the condition is off.

@@ -92,6 +92,29 @@ TEST_F(Driver, ACompareHasItsNoteBeforeItsMpp) {
     EXPECT_THAT(Findings(), ElementsAre(StartsWith("    1:警告1 No.1003 , 1 -> 1 ,CMP(20)命令は")));
 }
 
+// The line's own warning comes first; each further one has its status line and its note, in the same place.
+TEST_F(Driver, ALineCarriesFurtherWarningsBesideItsOwn) {
+    Read("C1000H", {Rung("LD 0.00|CMP(20) DM7513 DM1|OUT 1.00|LD 0.01|OUT 312.08")});
+    workflow.OnConvert();
+    EXPECT_THAT(Rows(), EndsWith("|OUT M5004|*1:警告1 CMP(20)(    1Step)|*2:警告2 CMP(20)(    1Step)|MPP|OUT Y010|"
+                                 "LD X001|OUT M5000|*3:警告2 OUT(    4Step)|"));
+    EXPECT_THAT(Code(), HasSubstr(TextItem('\x82', "1:警告1 CMP(20)(    1Step)") +
+                                  TextItem('\x82', "2:警告2 CMP(20)(    1Step)") + FromHex("03 1C 03")));
+    EXPECT_THAT(
+        Findings(),
+        ElementsAre(StartsWith("    1:警告1 No.1003 , 1 -> 1 ,CMP(20)命令は"),
+                    "    2:警告2 No.1050 , 1 -> 1 ,変換元のデバイスが一時使用ワードデバイスD7513と同じデバイスに"
+                    "なります。代替デバイスを移してください。",
+                    "    3:警告2 No.1050 , 4 -> 35 ,変換元のデバイスがエラー時代替デバイスM5000と同じデバイスに"
+                    "なります。代替デバイスを移してください。"));
+}
+
+TEST_F(Driver, AnInterlockInsideAnotherIsWarnedOf) {
+    Read("C1000H", {Rung("LD 0.00|IL(02)|LD 0.01|IL(02)|LD 0.02|OUT 1.00|ILC(03)|LD 0.03|IL(02)|ILC(03)")});
+    workflow.OnConvert();
+    EXPECT_THAT(Findings(), ElementsAre(StartsWith("    1:警告2 No.1051 , 3 -> 4 ,IL(02)命令の前のIL命令が")));
+}
+
 TEST_F(Driver, ALabelFollowsTheStatementsOfTheNextRung) {
     Read("C1000H",
          {Rung("JME(05) #1"), Rung("'|LD 0.00|OUT 1.00", Com("a")), Rung("SBN(92) 5"), Rung("'|RET(93)", Com("b"))});

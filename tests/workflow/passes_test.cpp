@@ -150,20 +150,25 @@ TEST(Passes, TemporaryRelaysBecomeTheStack) {
 TEST(Passes, InterlocksAndJumpsZeroAreNumbered) {
     Expect(PassNumberJumps,
            {
-               {"IL(02)|JMP(04) #00|JMP(04) #0|JME(05) #00|JMP(04) #1|IL(02)|JME(05) #0",
+               {"IL(02)|JMP(04) #00|JMP(04) #0|JME(05) #00|JMP(04) #1|ILC(03)|IL(02)|JME(05) #0",
                 "IL(02) #0|JMP(04) #100 numbered jump|JMP(04) #100 numbered jump|JME(05) #100 numbered jump|"
-                "JMP(04) #1|IL(02) #1|JME(05) #101 numbered jump",
+                "JMP(04) #1|ILC(03)|IL(02) #1|JME(05) #101 numbered jump",
                 Series::C},
+               // An IL that another still open stands before is marked, however many come or close.
+               {"IL(002)|IL(002)|IL(002)|ILC(003)|IL(002)|ILC(003)|ILC(003)|IL(002)|END(001)|IL(002)",
+                "IL(002) #0|IL(002) #1 nested interlock|IL(002) #2 nested interlock|ILC(003)|IL(002) #3|ILC(003)|"
+                "ILC(003)|IL(002) #4|END(001)|IL(002) #5 nested interlock",
+                Series::C200HS},
                {"JMP(004) #0|JME(005) #00", "JMP(004) #100 numbered jump|JME(005) #100 numbered jump", Series::C200HS},
                {"JMP(004) #0|JMP0(515)|JME0(516)",
                 "JMP(004) #0|JMP0(515) &100 numbered jump|JME0(516) &100 numbered jump"},
            });
 
-    const std::string text = Repeat("IL(002)|", 301) + Repeat("JME0(516)|", 101);
+    const std::string text = Repeat("IL(002)|ILC(003)|", 301) + Repeat("JME0(516)|", 101);
     WorkingProgram program(ParseProgram(text), Series::CsCj);
     PassNumberJumps(program);
     const CCProgList& lines = program.lines;
-    EXPECT_EQ(PrintProgram({lines[299], lines[300], lines[400], lines[401]}),
+    EXPECT_EQ(PrintProgram({lines[598], lines[600], lines[701], lines[702]}),
               "IL(002) #299|IL(002) ERR|JME0(516) &199 numbered jump|JME0(516) ERR");
 }
 

@@ -4,7 +4,7 @@
 //     the label of the line before
 //     in a rung that uses a special unit, before its first line that is no label: the caution and the stop
 //     the earlier half of a KEEP or counter, and the note of its error
-//     the instruction itself, and the note of its error or warning
+//     the instruction itself, and the note of its error or of each warning
 #include "workflow/convert/driver.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ private:
     void WriteGuard() {
         if (!std::exchange(is_guard_due_, false)) return;
         const ConversionParameters& params = context_.global.Params;
-        ListWarning(kSpecialUnitWarning, totals_.steps + params.add_statement + params.add_stop);
+        ListWarning(kSpecialUnitWarning, totals_.steps + params.add_statement + params.add_stop, Line()[0]);
         const std::string_view caution = context_.texts[TextId::SpecialUnitStatement];
         if (params.add_statement) WriteStatement({&caution, 1});
         if (params.add_stop) Write(stop_);
@@ -145,14 +145,14 @@ private:
     }
 
     void ConvertLine() {
-        const auto& [pending, own, result] = context_.engine.Dispatch(Line());
+        const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line());
         if (result == kConverted && IsHeldLabel(Line())) {
             held_label_ = &own;
             return;
         }
         const bool pending_failed = result == kPendingError || result == kPendingAndContactError;
         WriteChecked(pending, pending_failed ? result : kConverted, true);
-        if (IsWarning(result)) return WriteWithWarning(own, result);
+        if (IsWarning(result) || !warnings.empty()) return WriteWithWarnings(own, result, warnings);
         WriteChecked(own, result == kPendingError ? kConverted : result, !IsContactError(result));
     }
 
@@ -168,16 +168,23 @@ private:
         WriteNote(EncodeTextRecord(note), note);
     }
 
-    // The note goes to the last output, ahead of a closing MPP: in the rows always, in the code for a compare.
-    void WriteWithWarning(const Output& output, Result warning) {
-        const int level = ListWarning(warning, totals_.steps);
+    // The line's own warning comes first, then those beside it. Their notes go to the last output, ahead of a closing
+    // MPP: in the rows always, in the code for a compare.
+    void WriteWithWarnings(const Output& output, Result result, std::span<const LineWarning> others) {
+        const int step = totals_.steps;
         std::string_view code = output.code.Bytes();
         std::string_view rows = output.rows.Bytes();
         const std::string_view last_code = IsFramedCompare(Line()) ? TakeSuffix(code, mpp_.code.Bytes()) : "";
         const std::string_view last_rows = TakeSuffix(rows, mpp_.rows.Bytes());
-        const std::string note = context_.texts.Format(TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
         Write(code, output.code.Steps(), rows);
-        WriteNote(warning == kInterruptLabelWarning ? EncodeTextRecordAlt(note) : EncodeTextRecord(note), note);
+        const auto write_note = [&](Result warning, std::string_view text) {
+            const int level = ListWarning(warning, step, text);
+            const std::string note =
+                context_.texts.Format(TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
+            WriteNote(warning == kInterruptLabelWarning ? EncodeTextRecordAlt(note) : EncodeTextRecord(note), note);
+        };
+        if (IsWarning(result)) write_note(result, Line()[0]);
+        for (const auto& [warning, text] : others) write_note(warning, text.empty() ? Line()[0] : text);
         Write(last_code, 0, last_rows);
     }
 

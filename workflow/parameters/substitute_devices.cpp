@@ -39,16 +39,6 @@ constexpr SubstituteInfo kSubstitutes[] = {
 
 constexpr const SubstituteInfo& Info(Substitute which) { return kSubstitutes[static_cast<int>(which)]; }
 
-constexpr int FlagsUpTo(Flag last) { return static_cast<int>(last) + 1; }
-
-constexpr int FlagCount(Series series) {
-    switch (series) {
-    case Series::CsCj: return FlagsUpTo(Flag::LessOrEqual);
-    case Series::C200HS: return FlagsUpTo(Flag::Underflow);
-    default: return FlagsUpTo(Flag::Less);
-    }
-}
-
 constexpr TextId RangeMessage(Device device) {
     switch (device) {
     case Device::M: return TextId::ValidRangeM;
@@ -80,7 +70,7 @@ std::optional<uint32_t> ParseNumber(std::string_view digits, Device device) {
 
 int SubstituteEditor::Points(Substitute which) const {
     switch (which) {
-    case Substitute::Flags: return FlagCount(global_.GetSourceSeries());
+    case Substitute::Flags: return FlagSubstituteCount(global_.GetSourceSeries());
     case Substitute::McContacts: return params_.mc_contact_count;
     case Substitute::SetValues: return 2 * Params::kSetValuesPerKind;
     case Substitute::TemporaryWords: return Params::kTemporaryWords;
@@ -178,7 +168,7 @@ SubstituteEditor::Refusal SubstituteEditor::Fits(const Params& params, Substitut
 }
 
 int SubstituteEditor::PointsThatMustExist(Substitute which) const {
-    return which == Substitute::Flags && HasCsCjPage(global_) ? FlagCount(Series::CsCj) : Points(which);
+    return which == Substitute::Flags && HasCsCjPage(global_) ? FlagSubstituteCount(Series::CsCj) : Points(which);
 }
 
 bool SubstituteEditor::Overlap(const Params& params, Substitute a, Substitute b) const {

@@ -1,6 +1,7 @@
 // The passes that look at operands: symbols, the numbers of interlocks, jumps and timers, and special units.
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/operand.h"
 #include "engine/writer.h"
@@ -79,9 +80,14 @@ void ResolveSymbolOperands(WorkingProgram& program, const CVariableList& globals
 void PassNumberJumps(WorkingProgram& program) {
     const bool is_cs_cj = program.series == Series::CsCj;
     int interlock = 0;
+    bool interlocked = false;
     int jump = kFirstNumberedJump;
     for (ProgLine& line : program.lines) {
-        if (IsInterlock(line)) WriteNumber(program, line, '#', interlock++, ConversionParameters::kMaxMcContacts);
+        if (IsInterlock(line)) {
+            WriteNumber(program, line, '#', interlock++, ConversionParameters::kMaxMcContacts);
+            if (std::exchange(interlocked, true)) line[2] = mark::kNestedInterlock;
+        }
+        if (IsOneOf(line[0], "ILC(03)", "ILC(003)")) interlocked = false;
 
         const bool is_jump = is_cs_cj ? line[0] == "JMP0(515)" : IsOneOf(line[0], "JMP(04)", "JMP(004)");
         const bool is_jump_end = is_cs_cj ? line[0] == "JME0(516)" : IsOneOf(line[0], "JME(05)", "JME(005)");
