@@ -129,7 +129,9 @@ MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count
     if (!target || !IsRun(operand, count)) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
     target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
-    target->mixed = IsMixedChannel(operand);
+    for (Operand word = operand; word.number < *operand.number + count; ++*word.number) {
+        target->mixed |= IsMixedChannel(word);
+    }
     return WithinLimit(target);
 }
 

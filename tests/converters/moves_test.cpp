@@ -112,6 +112,9 @@ TEST(Movd, MovesDigitsBetweenChannels) {
         {"CMPL(60) 2 DM0 LD",
          "MPS / ANDD> K8Y20 D0 / OUT M5002 / MRD / ANDD= K8Y20 D0 / OUT M5003 / MPP / ANDD< K8Y20 D0 / OUT M5004",
          3 * (5 + 1) + 3, 1019, "", "1058"},
+        {"CMPL(60) DM0 1 LD",
+         "MPS / ANDD> D0 K8Y10 / OUT M5002 / MRD / ANDD= D0 K8Y10 / OUT M5003 / MPP / ANDD< D0 K8Y10 / OUT M5004",
+         3 * (5 + 1) + 3, 1019, "", "1058"},
     });
     c.Refuses({{"MOV(21) 2 DM0", 60}});
 
