@@ -91,8 +91,12 @@ MaybeOperand OperandResolver::WithinLimit(const MaybeOperand& target) const {
     return target;
 }
 
-bool OperandResolver::IsMixedChannel(const Operand& operand) const {
-    return operand.Is(Area::Channel) && operand.number && channels_[*operand.number].kind == ChannelKind::Mixed;
+bool OperandResolver::IsMixedChannel(const Operand& operand, int words) const {
+    if (!operand.Is(Area::Channel) || !operand.number) return false;
+    for (int channel = *operand.number; channel < *operand.number + words; ++channel) {
+        if (channels_[channel].kind == ChannelKind::Mixed) return true;
+    }
+    return false;
 }
 
 MaybeOperand OperandResolver::SystemBit(const Operand& operand) const {
@@ -129,9 +133,7 @@ MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count
     if (!target || !IsRun(operand, count)) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
     target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
-    for (Operand word = operand; word.number < *operand.number + count; ++*word.number) {
-        target->mixed |= IsMixedChannel(word);
-    }
+    target->mixed = IsMixedChannel(operand, count);
     return WithinLimit(target);
 }
 

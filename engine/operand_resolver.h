@@ -55,7 +55,8 @@ private:
     [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;
     [[nodiscard]] MaybeOperand Words(const Operand& operand, int index, int count) const;
     [[nodiscard]] MaybeOperand SystemBit(const Operand& operand) const;
-    [[nodiscard]] bool IsMixedChannel(const Operand& operand) const;
+    // Whether one of the `words` channels from the operand's on belongs to a mixed unit.
+    [[nodiscard]] bool IsMixedChannel(const Operand& operand, int words = 1) const;
 
     const CGlobalData& global_;
     const ChannelMap& channels_;

@@ -10,6 +10,8 @@ namespace {
 constexpr Result kMovdError = 33;
 constexpr Result kDateError = 506;
 constexpr Result kDateLayoutWarning = 1056;
+// The clock data must be words.
+constexpr Checks kDateChecks{{1}, {kDateError, kOperandError}};
 
 // The control word 0xDNS moves N + 1 digits from digit S of the source to digit D of the destination. Only bit devices
 // can be addressed by digits:  MOVD W5 #0210 W6  ->  MOV K2M80 K2M104
@@ -53,7 +55,7 @@ void AddMoves(TableBuilder& tables) {
         {"",         "",          "GRAY_BINL(479)", Frame{DGBIN,  {D1, D2}}},
         {"",         "",          "BIN_GRAY(480)",  Frame{GRY,    {W1, W2}}},
         {"",         "",          "BIN_GRAYL(481)", Frame{DGRY,   {D1, D2}}},
-        {"",         "",          "DATE(735)",      Frame{DATEWR, {W1}, kDateLayoutWarning, {{1}, {kDateError, kOperandError}}}},
+        {"",         "",          "DATE(735)",      Frame{DATEWR, {W1}, kDateLayoutWarning, kDateChecks}},
     });
     // clang-format on
 }
