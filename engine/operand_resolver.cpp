@@ -202,7 +202,10 @@ MaybeOperand OperandResolver::Spanning(const MaybeOperand& first, int extent) co
     if (!first) return first;
     TargetOperand whole = *first;
     whole.extent = extent;
-    return WithinLimit(whole) ? first : std::nullopt;
+    if (!WithinLimit(whole)) return std::nullopt;
+    TargetOperand spanning = *first;
+    spanning.span = extent;
+    return spanning;
 }
 
 bool OperandResolver::Reaches(const Operand& operand, int offset) const {

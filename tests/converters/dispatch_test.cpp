@@ -30,10 +30,13 @@ TEST(Dispatch, ASourceDeviceOnASubstituteIsWarnedOfWithTheSubstitute) {
         {"MOV(021) D7511 D7512",    "MOV D7511 D7512",      2, 0, "", "1050 TIM/CNT外部設定代替デバイスD7511"},
         {"MOV(021) D9031 D9032",    "MOV D9031 D9032",      2, 0, "", "1050 一時使用ワードデバイスD9031"},
         {"LDTST(350) D9000 &3",     "LD D9000.3",           1, 0, "", "1050 一時使用ワードデバイスD9000"},
-        // a word of bits names each substitute that it overlaps
+        // a word of bits names each substitute that it overlaps, a block of known size each up to its end
         {"MOV(021) W312 D0",        "MOV K4M4992 D0",       2, 0, "",
          "1050 エラー時代替デバイスM5000 / 1050 フラグ代替デバイスM5001"},
-        {"XFER(070) &10 D7000 D0",  "BMOV D7000 D0 K10",    4, 0, "", "1050 TIM/CNT外部設定代替デバイスD7000"},
+        {"XFER(070) &10 D6991 D0",  "BMOV D6991 D0 K10",    4, 0, "", "1050 TIM/CNT外部設定代替デバイスD7000"},
+        {"XFER(070) &9 D6991 D0",   "BMOV D6991 D0 K9",     4},
+        {"BSET(071) &0 D0 D9031",   "FMOV K0 D0 K9032",     4, 0, "",
+         "1050 TIM/CNT外部設定代替デバイスD7000 / 1050 一時使用ワードデバイスD9000"},
         // beside the line's own warning
         {"CMPL(060) D7000 D0 LD",
          "MPS / ANDD> D7000 D0 / OUT M5002 / MRD / ANDD= D7000 D0 / OUT M5003 / MRD / ANDD< D7000 D0 / OUT M5004 / "
