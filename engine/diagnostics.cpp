@@ -74,20 +74,20 @@ constexpr WarningRow kWarnings[] = {
     {1043, TextId::WarnDivideRemainder,         2, 1051,    0},
     {1044, TextId::WarnLongDivideRemainder,     2, 1051,    0},
     {1045, TextId::WarnResetReadsEarlierHalf,   2, 1013, 1013},
+    // beside a line's own result, and where the target changes a line's meaning; pages of their own
+    {1050, TextId::WarnReservedDevice,          2, 1150, 1250},
+    {1051, TextId::WarnNestedInterlock,         2, 1151, 1251},
+    {1052, TextId::WarnCompareEveryScan,        2, 1152,    0},
+    {1053, TextId::WarnStackOffset,             2, 1153,    0},
+    {1054, TextId::WarnMidOperands,             3,    0, 1254},
+    {1055, TextId::WarnFstrControl,             3,    0, 1255},
+    {1056, TextId::WarnDateLayout,              3,    0, 1256},
+    {1057, TextId::WarnBitNumberInWord,         2,    0, 1257},
+    {1058, TextId::WarnMixedChannel,            2, 1158,    0},
+    {1059, TextId::WarnRealDigits,              2, 1159, 1259},
     // what the target has no room for
     {1073, TextId::WarnStatementCut,            2, 1073, 1073},
     {1074, TextId::WarnMemoryLeftOut,           2, 1074, 1074},
-    // beside a line's own result, and where the target changes a line's meaning
-    {1050, TextId::WarnReservedDevice,          2, 1050, 1050},
-    {1051, TextId::WarnNestedInterlock,         2, 1051, 1051},
-    {1052, TextId::WarnCompareEveryScan,        2, 1052,    0},
-    {1053, TextId::WarnStackOffset,             2, 1053,    0},
-    {1054, TextId::WarnMidOperands,             3,    0, 1054},
-    {1055, TextId::WarnFstrControl,             3,    0, 1055},
-    {1056, TextId::WarnDateLayout,              3,    0, 1056},
-    {1057, TextId::WarnBitNumberInWord,         2,    0, 1057},
-    {1058, TextId::WarnMixedChannel,            2, 1058,    0},
-    {1059, TextId::WarnRealDigits,              2, 1059, 1059},
 };
 
 constexpr ErrorRow kErrors[] = {
