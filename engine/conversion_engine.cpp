@@ -12,11 +12,6 @@ bool UsesUnsupportedSyntax(const SourceInstruction& source) {
            !source.Strings()[mark::kPendingOfLoad].starts_with("CNT");
 }
 
-bool IsContact(const SourceInstruction& source) {
-    const auto begins_with = [name = source.Name()](auto... starts) { return (name.starts_with(starts) || ...); };
-    return begins_with("LD", "AND", "OR") && !begins_with("ANDW", "ANDL", "ORW");
-}
-
 }  // namespace
 
 const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
@@ -35,7 +30,7 @@ Result CCtoJConv::Route(const SourceInstruction& source) {
     if (!entry) return Substitute(source, false, kInvalidInstruction);
     if (entry->entry_code) return Substitute(source, IsUnsupportedContact(entry->entry_code), entry->entry_code);
     if (series == Series::CsCj && UsesUnsupportedSyntax(source)) {
-        return Substitute(source, IsContact(source), kContactError);
+        return Substitute(source, IsContact(source.Name()), kContactError);
     }
     return Run(entry->sequence, source);
 }

@@ -65,6 +65,13 @@ inline constexpr Result kReservedDeviceWarning = 1050;
 inline constexpr Result kMixedChannelWarning = 1058;
 inline constexpr Result kRealDigitsWarning = 1059;
 
+// Whether a source instruction, without its prefixes, is a contact:  LD, ORNOT, AND>=S(327) and the AND forms of the
+// C200HS, >=S(327) or TST(350).
+[[nodiscard]] constexpr bool IsContact(std::string_view name) {
+    const auto begins_with = [name](auto... starts) { return (name.starts_with(starts) || ...); };
+    return begins_with("LD", "AND", "OR", "=", "<", ">", "TST") && !begins_with("ANDW", "ANDL", "ORW");
+}
+
 [[nodiscard]] constexpr bool IsWarning(Result result) { return result >= kFirstWarning; }
 [[nodiscard]] constexpr bool IsError(Result result) { return result != kConverted && !IsWarning(result); }
 

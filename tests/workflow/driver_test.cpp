@@ -109,6 +109,15 @@ TEST_F(Driver, ALineCarriesFurtherWarningsBesideItsOwn) {
                     "なります。代替デバイスを移してください。"));
 }
 
+// A note belongs to an output, so a contact's warning is in the status list alone.
+TEST_F(Driver, AContactIsWarnedOfWithoutANote) {
+    Read("C1000H", {Rung("LD 312.08|AND 313.00|OUT 1.00")});
+    workflow.OnConvert();
+    EXPECT_EQ(Rows(), "LD M5000|AND M5008|OUT Y010|");
+    EXPECT_THAT(Findings(),
+                ElementsAre(StartsWith("    1:警告2 No.1050 , 0 -> 0 ,変換元のデバイスがエラー時代替デバイスM5000")));
+}
+
 TEST_F(Driver, AnInterlockInsideAnotherIsWarnedOf) {
     Read("C1000H", {Rung("LD 0.00|IL(02)|LD 0.01|IL(02)|LD 0.02|OUT 1.00|ILC(03)|LD 0.03|IL(02)|ILC(03)")});
     workflow.OnConvert();

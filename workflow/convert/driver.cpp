@@ -169,8 +169,11 @@ private:
     }
 
     // The line's own warning comes first, then those beside it. Their notes go to the last output, ahead of a closing
-    // MPP: in the rows always, in the code for a compare.
+    // MPP: in the rows always, in the code for a compare. A contact has none.
     void WriteWithWarnings(const Output& output, Result result, std::span<const LineWarning> others) {
+        const std::string_view mnemonic = Line()[0];
+        const bool has_notes =
+            !IsContact(mnemonic.substr(std::min(mnemonic.find_first_not_of("!@%"), mnemonic.size())));
         const int step = totals_.steps;
         std::string_view code = output.code.Bytes();
         std::string_view rows = output.rows.Bytes();
@@ -179,6 +182,7 @@ private:
         Write(code, output.code.Steps(), rows);
         const auto write_note = [&](Result warning, std::string_view text) {
             const int level = ListWarning(warning, step, text);
+            if (!has_notes) return;
             const std::string note =
                 context_.texts.Format(TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
             WriteNote(warning == kInterruptLabelWarning ? EncodeTextRecordAlt(note) : EncodeTextRecord(note), note);
