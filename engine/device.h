@@ -74,7 +74,7 @@ struct TargetOperand {
     int8_t bit = kNone;       // one bit of this word
     bool padded = false;      // a hexadecimal number is printed with at least three digits
     int32_t extent = 0;       // how many devices from `number` on count as used by the source program
-    int32_t span = 0;         // of a block of known size: how many devices from `number` on it covers
+    int32_t span = 0;         // how many the source names, where more than it uses: a block of known size
     bool substitute = false;  // one of those that the conversion keeps for itself, and counts as used all the same
     bool mixed = false;       // a word of a mixed I/O channel, whose inputs become outputs with the rest
 

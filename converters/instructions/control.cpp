@@ -38,8 +38,9 @@ bool IsOutOfNumbers(const Writer& w) { return w.source()[1].text == mark::kOutOf
 // The placeholder carries a message in place of the source line.
 Result RefuseSaying(Writer& w, Result error, TextId message) { return w.refuse(error, {w.texts()[message]}); }
 
+// An annunciator that lands on a substitute is warned of by its span.
 MaybeOperand Annunciator(const Writer& w, int number) {
-    return w.resolver().WithinLimit(TargetOperand{Device::F, number});
+    return w.resolver().WithinLimit(TargetOperand{.device = Device::F, .number = number, .span = 1});
 }
 
 Result ConvertFAL(Writer& w) {

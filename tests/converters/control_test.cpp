@@ -29,6 +29,13 @@ TEST(Control, Alarms) {
     LineConverter small(kSeries3, kSmallCpu);
     small.Converts({{"FALS(007) 1023", "SET F1023 / STOP", 3}});
     small.Refuses({{"FALS(007) 1024", 60}, {"FAL(006) 1024", 60}});
+
+    LineConverter flags_in_f(kSeries1);
+    flags_in_f.global.Params.flag_substitute = {Device::F, 0};
+    flags_in_f.Converts({
+        {"FAL(06) 03", "SET F3", 2, 0, "", "1050 フラグ代替デバイスF3"},
+        {"FAL(06) 04", "SET F4", 2},
+    });
 }
 
 TEST(Control, Interlocks) {
