@@ -93,8 +93,8 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
 
 // OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
 void Writer::CheckReserved(const TargetOperand& operand) {
-    // An indexed word is found at run time.
     const int end = operand.number + std::max(operand.extent, operand.span);
+    // An indexed word is found at run time.
     if (end <= operand.number || operand.substitute || operand.index != TargetOperand::kNone) return;
     for (const auto& [name, first, count] : ReservedDevicesOf(params(), global().GetSourceSeries())) {
         if (first.device != operand.device || operand.number >= first.number + count || end <= first.number) continue;
