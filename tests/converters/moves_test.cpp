@@ -109,13 +109,12 @@ TEST(Movd, MovesDigitsBetweenChannels) {
         {"MOVD(83) 2 #0002 1",      "MOV K1Y28 K1Y10",   3, 0, "", "1058"},
         {"MOVD(83) 1 #0100 2",      "MOV K1Y10 K1Y24",   3},
         {"MOVD(83) 1 #0110 2",      "MOV K2Y10 K2Y24",   3, 0, "", "1058"},
-        {"CMPL(60) 2 DM0 LD",
-         "MPS / ANDD> K8Y20 D0 / OUT M5002 / MRD / ANDD= K8Y20 D0 / OUT M5003 / MPP / ANDD< K8Y20 D0 / OUT M5004",
-         3 * (5 + 1) + 3, 1019, "", "1058"},
         {"CMPL(60) DM0 1 LD",
          "MPS / ANDD> D0 K8Y10 / OUT M5002 / MRD / ANDD= D0 K8Y10 / OUT M5003 / MPP / ANDD< D0 K8Y10 / OUT M5004",
          3 * (5 + 1) + 3, 1019, "", "1058"},
     });
+    // Channel 3 is an internal relay, so the mixed channel 2 and it are no run of one device.
+    c.Refuses({{"CMPL(60) 2 DM0", 60}});
     c.Refuses({{"MOV(21) 2 DM0", 60}});
 
     LineConverter cs(kSeries3);
