@@ -82,10 +82,7 @@ Result EmitPendingMultiInput(Writer& w) {
 Sequence AfterEarlierHalf(void (*earlier_half)(Writer&), Sequence reset) {
     return [=](Writer& w) {
         const std::string_view held = w.source().Strings()[mark::kHeldElement];
-        if (held == mark::kUnheldInputs) {
-            const Result result = reset(w);
-            return IsError(result) ? result : kResetReadsEarlierHalf;
-        }
+        if (held == mark::kUnheldInputs) w.warn(kResetReadsEarlierHalf);
         if (held == mark::kHeldInputs) {
             w.instruction(op::OUT, {Held(w, Input::Reset)});
             w.instruction(op::LD, {Held(w, Input::Earlier)});

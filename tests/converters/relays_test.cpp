@@ -159,12 +159,12 @@ TEST(PendingHalf, WaitsForTheResetInputThatReadsIt) {
         {"MPP TR0 HOLD KEEP(11)",          "OUT D7543.0 | MPP",      2},
         {"LD AR1.00 HOLD CNT",             "OUT D7543.0 | LD M5000", 2, 61},
         {"KEEP(11) HR1.00 . . . . HELD",   "OUT D7543.1 / LD D7543.0 / SET L16 / LD D7543.1 / RST L16", 5},
-        {"KEEP(11) HR1.00 . . . . UNHELD", "RST L16",                1, 1045},
+        {"KEEP(11) HR1.00 . . . . UNHELD", "RST L16",                1, 0, "", "1045"},
         {"KEEP(11) AR1.00 . . . . HELD",   R"(PSTOP "KEEP(11) AR1.00")", 10, 60},
     });
     LineConverter(kSeries2).Converts({
         {"CNT 005 #0100 . . . HELD",       "OUT D7543.1 / LD D7543.0 / OUT C5 K100 / LD D7543.1 / RST C5", 11, 1001},
-        {"CNT 005 #0100 . . . UNHELD",     "RST C5",                 4, 1045},
+        {"CNT 005 #0100 . . . UNHELD",     "RST C5",                 4, 1001, "", "1045"},
     });
     LineConverter cs(kSeries3);
     cs.global.RetentiveTimerMarks.set(7);
@@ -178,7 +178,7 @@ TEST(PendingHalf, WaitsForTheResetInputThatReadsIt) {
         {"TTIM(087) 7 #1000 . . . HELD",   "OUT D9031.1 / LD D9031.0 / OUT ST7 K1000 / LD D9031.1 / RST ST7", 11},
         {"TTIMX(555) 7 W1 . . . HELD",
          "OUT D9031.1 / LD D9031.0 / MOV K4M16 D7007 / OUT ST7 D7007 / LD D9031.1 / RST ST7", 13, 1000},
-        {"TTIM(087) 7 D100 . . . UNHELD",  "RST ST7",                4, 1045},
+        {"TTIM(087) 7 D100 . . . UNHELD",  "RST ST7",                4, 1000, "", "1045"},
         // Whatever is refused takes the whole line, which holds both halves.
         {"CNT 256 W1 . . . HELD",          R"(PSTOP "CNT 256 W1")",  7, 60},
     });

@@ -165,9 +165,10 @@ TEST_F(Driver, AResetInputReadsWhatTheSourceReads) {
     EXPECT_EQ(Rows(),
               "LD M0|OUT D9031.0|LD C1|OUT D9031.1|LD D9031.0|OUT C1|K3|LD D9031.1|RST C1|*1:警告2 CNT(    2Step)|"
               "LD C1|OUT Y010|"
-              "LD M1|OUT C2|K3|LD M2|OUT M3|AND C2|RST C2|*2:警告2 CNT(    9Step)|");
-    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1001 , 2 -> 3 ,"),
-                                        "    2:警告2 No.1045 , 9 -> 25 ,CNT命令のリセット条件が読むデバイスを、"
+              "LD M1|OUT C2|K3|LD M2|OUT M3|AND C2|RST C2|*2:警告2 CNT(    9Step)|*3:警告2 CNT(    9Step)|");
+    // The counter's own warning stays, and the one of its reset input stands beside it.
+    EXPECT_THAT(Findings(), ElementsAre(HasSubstr("No.1001 , 2 -> 3 ,"), HasSubstr("    2:警告2 No.1001 , 9 -> 25 ,"),
+                                        "    3:警告2 No.1045 , 9 -> 25 ,CNT命令のリセット条件が読むデバイスを、"
                                         "変換後は先に実行されるセット側の出力が書き換えます。"));
 }
 
