@@ -1,25 +1,15 @@
 #include "platform/cp932.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace zelvor::cp932 {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
-constexpr std::size_t kTableSize = 0x10000;
-
-// Characters that host input methods produce, and the ones that code page 932 has in their place.
-constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
-    {u'\u301C', u'～'}, {u'\u2212', u'－'}, {u'\u2014', u'―'},  {u'\u2016', u'∥'},
-    {u'\u00A2', u'￠'}, {u'\u00A3', u'￡'}, {u'\u00AC', u'￢'},
-};
 
 constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
@@ -30,71 +20,27 @@ std::uint16_t CodeOf(std::string_view bytes) {
     return static_cast<std::uint16_t>(code);
 }
 
-// Asks the C library about one character at a time.
-class CharConverter {
-public:
-    CharConverter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    CharConverter(const CharConverter&) = delete;
-    CharConverter& operator=(const CharConverter&) = delete;
-    ~CharConverter() {
-        if (IsOpen()) iconv_close(handle_);
-    }
+// A character's counterpart, 0 where there is none, for each of the 65,536. Most are 0, so the table keeps blocks of
+// 256, and the high byte chooses one; block 0 is all zeros. Tables rather than iconv itself: they are several times
+// faster, can be shared by threads, and leave the treatment of invalid bytes to us.
+template <std::size_t Blocks>
+struct CodeTable {
+    std::array<std::uint8_t, 0x100> block_of;
+    std::array<std::array<std::uint16_t, 0x100>, Blocks> blocks;
 
-    // The converted character, or 0 when there is none. Both are big-endian numbers of one or two bytes.
-    std::uint16_t operator()(std::uint16_t code, std::size_t length) const {
-        std::array in{static_cast<char>(code >> 8), static_cast<char>(code)};
-        std::array<char, 2> out{};
-        char* in_next = in.data() + in.size() - length;
-        char* out_next = out.data();
-        std::size_t room = out.size();
-        if (!IsOpen() || iconv(handle_, &in_next, &length, &out_next, &room) != 0) return 0;
-        return CodeOf({out.data(), out.size() - room});
-    }
-
-private:
-    [[nodiscard]] bool IsOpen() const { return reinterpret_cast<std::intptr_t>(handle_) != -1; }
-
-    iconv_t handle_;
+    constexpr std::uint16_t operator[](std::uint16_t code) const { return blocks[block_of[code >> 8]][code & 0xFF]; }
 };
 
-// Both directions, indexed by character, 0 where there is no counterpart. Tables rather than iconv itself: they are
-// several times faster, can be shared by threads, and leave the treatment of invalid bytes to us.
-struct Tables {
-    std::vector<char16_t> to_unicode = std::vector<char16_t>(kTableSize);
-    std::vector<std::uint16_t> from_unicode = std::vector<std::uint16_t>(kTableSize);
-};
-
-Tables BuildTables() {
-    const CharConverter decode("UTF-16BE", "CP932");
-    const CharConverter encode("CP932", "UTF-16BE");
-    Tables tables;
-    const auto add = [&](unsigned code, std::size_t length) {
-        const char16_t unit = decode(static_cast<std::uint16_t>(code), length);
-        if (unit == 0) return;
-        tables.to_unicode[code] = unit;
-        tables.from_unicode[unit] = encode(unit, 2);  // Some characters have two codes; this is the usual one.
-    };
-    for (unsigned first = 0x80; first <= 0xFF; ++first) {
-        if (!IsLeadByte(static_cast<char>(first))) {
-            add(first, 1);
-            continue;
-        }
-        for (unsigned trail = kFirstTrailByte; trail <= kLastTrailByte; ++trail) add(first << 8 | trail, 2);
-    }
-    for (const auto& [missing, present] : kLookAlikes) tables.from_unicode[missing] = tables.from_unicode[present];
-    return tables;
-}
-
-const Tables& GetTables() {
-    static const Tables tables = BuildTables();
-    return tables;
-}
+// kToUnicode, indexed by the code of one or two bytes, and kFromUnicode, indexed by the UTF-16 unit: made at build time
+// by make_cp932_tables. Where a character has two codes, kFromUnicode gives the usual one; a character that host input
+// methods produce in place of one of code page 932 (U+301C for U+FF5E) gets that one's code.
+#include "cp932_tables.inc"
 
 // Takes the first character off `text`.
 char16_t TakeChar(std::string_view& text) {
     if (IsAscii(text.front())) return std::exchange(text, text.substr(1)).front();
     const std::string_view bytes = text.substr(0, CharLength(text, 0));
-    const char16_t unit = GetTables().to_unicode[CodeOf(bytes)];
+    const char16_t unit = kToUnicode[CodeOf(bytes)];
     // In a pair that means nothing, a second byte that is ASCII is more likely a character of its own.
     text.remove_prefix(unit == 0 && IsAscii(bytes.back()) ? 1 : bytes.size());
     return unit != 0 ? unit : kReplacement;
@@ -160,7 +106,7 @@ bool WidenAsciiBlock(std::string_view& text, char*& out) {
 
 std::string FromUtf8(std::string_view utf8) {
     return Convert<std::string>(utf8, [](std::string_view& rest, std::string& out) {
-        const std::uint16_t code = GetTables().from_unicode[TakeUtf8Char(rest)];
+        const std::uint16_t code = kFromUnicode[TakeUtf8Char(rest)];
         if (code > 0xFF) out += static_cast<char>(code >> 8);
         out += code != 0 ? static_cast<char>(code) : '?';
     });

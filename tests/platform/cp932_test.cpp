@@ -1,7 +1,10 @@
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace zelvor::cp932 {
@@ -56,6 +59,77 @@ TEST(Cp932, ATrailByteIsNoBackslash) {
     EXPECT_EQ(Find(text, '\\', 6), text.npos);
     EXPECT_EQ(FindLast(text, '\\'), 5u);
     EXPECT_EQ(FindLast(FromUtf8("表"), '\\'), text.npos);
+}
+
+// What the C library makes of a whole text, or nothing where it cannot convert every character.
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    Iconv(const Iconv&) = delete;
+    ~Iconv() { iconv_close(handle_); }
+
+    std::optional<std::string> operator()(std::string in) const {
+        std::string out(8, '\0');
+        char* in_next = in.data();
+        char* out_next = out.data();
+        std::size_t in_left = in.size();
+        std::size_t room = out.size();
+        if (iconv(handle_, &in_next, &in_left, &out_next, &room) != 0) return std::nullopt;
+        out.resize(out.size() - room);
+        return out;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+std::string Utf8Of(char16_t unit) {
+    if (unit < 0x800) return {static_cast<char>(0xC0 | unit >> 6), static_cast<char>(0x80 | (unit & 0x3F))};
+    return {static_cast<char>(0xE0 | unit >> 12), static_cast<char>(0x80 | (unit >> 6 & 0x3F)),
+            static_cast<char>(0x80 | (unit & 0x3F))};
+}
+
+// Every character that can be read, and every UTF-16 unit that can be written, as the C library converts it.
+TEST(Cp932, ConvertsEveryCharacterAsTheCLibraryDoes) {
+    const Iconv decode("UTF-16LE", "CP932");
+    const Iconv encode("CP932", "UTF-16LE");
+    std::map<char16_t, std::string> codes;  // of each character read, the usual one
+    const auto check_read = [&](const std::string& bytes) {
+        const auto unit = decode(bytes);
+        if (unit && unit->size() == 2) {
+            const auto byte = [&unit](std::size_t at) { return static_cast<unsigned char>((*unit)[at]); };
+            const auto read = static_cast<char16_t>(byte(0) | byte(1) << 8);
+            EXPECT_EQ(ToUtf16(bytes), std::u16string(1, read)) << testing::PrintToString(bytes);
+            codes.emplace(read, encode(*unit).value_or("?"));
+        } else {
+            // A pair that means nothing is one character if its second byte cannot be read alone.
+            const auto second = static_cast<char16_t>(bytes.back());
+            const bool second_alone = bytes.size() == 2 && second < 0x80;
+            const std::u16string read = second_alone ? std::u16string{u'\uFFFD', second} : u"\uFFFD";
+            EXPECT_EQ(ToUtf16(bytes), read) << testing::PrintToString(bytes);
+        }
+    };
+    for (unsigned first = 0x80; first <= 0xFF; ++first) {
+        if (!IsLeadByte(static_cast<char>(first))) {
+            check_read({static_cast<char>(first)});
+            continue;
+        }
+        for (unsigned trail = kFirstTrailByte; trail <= kLastTrailByte; ++trail) {
+            if (trail != 0x7F) check_read({static_cast<char>(first), static_cast<char>(trail)});
+        }
+    }
+    EXPECT_GT(codes.size(), 9000u);
+
+    // What host input methods produce in place of a character of code page 932.
+    const std::map<char16_t, char16_t> look_alikes = {
+        {u'\u301C', u'～'}, {u'\u2212', u'－'}, {u'\u2014', u'―'},  {u'\u2016', u'∥'},
+        {u'\u00A2', u'￠'}, {u'\u00A3', u'￡'}, {u'\u00AC', u'￢'},
+    };
+    for (unsigned unit = 0x80; unit <= 0xFFFF; ++unit) {
+        const auto look_alike = look_alikes.find(static_cast<char16_t>(unit));
+        const auto code = codes.find(look_alike == look_alikes.end() ? unit : look_alike->second);
+        EXPECT_EQ(FromUtf8(Utf8Of(static_cast<char16_t>(unit))), code == codes.end() ? "?" : code->second) << unit;
+    }
 }
 
 }  // namespace
