@@ -1,7 +1,6 @@
 #include "app/save/folder_save_dlg.h"
 
 #include <QGuiApplication>
-#include <QValidator>
 #include <utility>
 
 #include "app/message_box.h"
@@ -15,19 +14,6 @@ namespace {
 constexpr std::size_t kMaxPathFieldLength = 154;
 constexpr int kDriveBoxCharacters = 10;
 constexpr QSize kInitialSize(700, 400);
-
-// Unlike QLineEdit's own limit it counts bytes, and it never cuts a text that the program puts into the field.
-class ByteLimit : public QValidator {
-public:
-    ByteLimit(std::size_t max_bytes, QObject* parent) : QValidator(parent), max_bytes_(max_bytes) {}
-
-    State validate(QString& text, int&) const override {
-        return ToCp932(text).size() <= max_bytes_ ? Acceptable : Invalid;
-    }
-
-private:
-    std::size_t max_bytes_;
-};
 
 }  // namespace
 
@@ -75,7 +61,7 @@ QToolButton* FolderSaveDlg::AddButton(const QString& name, PictureId picture, co
 QLineEdit* FolderSaveDlg::AddField(const QString& name, const QString& label, std::size_t max_bytes) {
     auto* field = new QLineEdit;
     field->setObjectName(name);
-    field->setValidator(new ByteLimit(max_bytes, field));
+    limits_.push_back({field, max_bytes});
     field->setInputMethodHints(Qt::ImhPreferLatin);
     fields_->addRow(context_.Caption(label), field);
     return field;
@@ -102,6 +88,7 @@ void FolderSaveDlg::Start() {
 }
 
 void FolderSaveDlg::accept() {
+    if (!FieldsFit()) return;
     TakeFields();
     if (const auto message = CheckAndCompleteTarget(context_.files, target_.folder, target_.name)) {
         Refuse(*message, message == TextId::NameReserved ? QMessageBox::Warning : QMessageBox::Information);
@@ -110,6 +97,19 @@ void FolderSaveDlg::accept() {
     path_->setText(ToQString(target_.folder));
     name_->setText(ToQString(target_.name));
     if (PrepareFolder(BuildTargetPath(target_.folder, target_.name))) QDialog::accept();
+}
+
+// A text too long for its field stays whole, typed or pasted, and is refused here as a wrong one is.
+bool FolderSaveDlg::FieldsFit() {
+    for (const auto& [field, max_bytes] : limits_) {
+        if (ToCp932(field->text()).size() <= max_bytes) continue;
+        ShowMessage(this, context_, context_.Format(TextId::TextTooLongInBytes, ToCp932(field->text()), max_bytes),
+                    QMessageBox::Warning);
+        field->setFocus();
+        field->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void FolderSaveDlg::TakeFields() {

@@ -62,6 +62,8 @@ private:
     void SelectCurrentDrive();
     void OnChangeDir();
     void OnItemChanged(const ListedFolder& entry);
+    // False, after saying so, where a field holds more bytes than it takes.
+    [[nodiscard]] bool FieldsFit();
 
     std::string drive_letters_;  // in the order of the drive box
     QComboBox* drives_ = new QComboBox;
@@ -70,6 +72,11 @@ private:
     QFormLayout* fields_ = new QFormLayout;
     QLineEdit* path_ = nullptr;
     QLineEdit* name_ = nullptr;
+    struct Limit {
+        QLineEdit* field;
+        std::size_t max_bytes;
+    };
+    std::vector<Limit> limits_;
 };
 
 }  // namespace zelvor

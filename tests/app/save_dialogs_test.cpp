@@ -5,6 +5,7 @@
 #include "app/save/tarn_proj_save_dlg.h"
 #include "tests/app/window_test.h"
 #include "tests/support/stored_project.h"
+#include "workflow/folders/path_checks.h"
 
 using namespace zelvor;
 using namespace zelvor::test;
@@ -177,10 +178,25 @@ private slots:
         QCOMPARE(scene.Field("path").text(), "C:\\WORK\\" + fits);
     }
 
-    void TheTitleHoldsThirtyTwoBytes() {
+    // The title holds 32 bytes. A text that the user types or pastes stays whole, and Save refuses it as it refuses
+    // a wrong name, where the field used to drop what did not fit.
+    void ATextTooLongForItsFieldIsRefusedWhole() {
         ProjectScene scene({"", "New", ToCp932("a" + QString(16, u'表'))});
+        QCOMPARE(scene.Field("title").text(), "a" + QString(15, u'表'));
         QTest::keyClicks(&scene.Field("title"), "bc");
-        QCOMPARE(scene.Field("title").text(), "a" + QString(15, u'表') + "b");
+        const QString typed = "a" + QString(15, u'表') + "bc";
+        QCOMPARE(scene.Field("title").text(), typed);
+        scene.Click("save");
+        QCOMPARE(scene.user.TakeMessages(),
+                 QStringList{scene.app.context.Format(TextId::TextTooLongInBytes, ToCp932(typed), 32)});
+        QVERIFY(scene.dialog.isVisible() && scene.dialog.focusWidget() == &scene.Field("title"));
+
+        scene.Field("title").setText("fits");
+        const QString name(kMaxTargetNameLength + 1, u'n');
+        scene.Save("C:\\WORK", name);
+        QCOMPARE(scene.user.TakeMessages(), QStringList{scene.app.context.Format(TextId::TextTooLongInBytes,
+                                                                                 ToCp932(name), kMaxTargetNameLength)});
+        QVERIFY(scene.dialog.isVisible() && scene.Field("name").text() == name);
     }
 
     void CreatesAProjectAfterAsking() {
