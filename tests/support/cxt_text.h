@@ -55,11 +55,20 @@ inline std::string Variables(std::string_view key, const std::vector<std::string
     return Block(key, text + fmt::format(" END_LIST_$#[2];\r\n VariableCount:={};\r\n", variables.size()));
 }
 
+// What an export's table holds behind its header: 8 racks of 8 slots and 8 slave racks of 16 for the C1000H and the
+// C2000H; 30 slots, the descriptions of the special units and two remote masters' slave racks for the C200H family;
+// 4 racks of 10 slots, 2 bytes each, for the CJ and as many for a CS that has them.
+inline std::size_t IoTableSize(std::string_view model) {
+    if (model.starts_with("C1000H") || model.starts_with("C2000H")) return 192;
+    return model.starts_with("C200H") ? 392 : 80;
+}
+
 // `bytes` gives those that are not 0, by their offset behind the header.
-inline std::string IoTableBlock(const std::map<std::size_t, uint8_t>& bytes) {
+inline std::string IoTableBlock(const std::map<std::size_t, uint8_t>& bytes, std::string_view model = "CJ1M") {
     constexpr std::size_t kBytesPerLine = 32;
     const std::string header = "[I/O table of a test case] MODEL CPU ";
-    std::string data = header + std::string(bytes.empty() ? 0 : bytes.rbegin()->first + 1, '\0');
+    const std::size_t size = std::max(IoTableSize(model), bytes.empty() ? 0 : bytes.rbegin()->first + 1);
+    std::string data = header + std::string(size, '\0');
     for (const auto& [offset, byte] : bytes) data[header.size() + offset] = static_cast<char>(byte);
     std::string lines;
     for (std::size_t at = 0; at < data.size(); ++at) {

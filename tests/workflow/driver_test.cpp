@@ -27,7 +27,8 @@ struct Driver : WorkflowFixture {
     // On the C1000H channel 0 is X0 to XF, channel 1 Y10 to Y1F.
     void Read(std::string model, std::vector<std::string> rungs, std::vector<std::string> globals = {}) {
         Cxt file{.model = std::move(model), .globals = std::move(globals), .programs = {Program({{std::move(rungs)}})}};
-        if (file.model == "C1000H") file.plc = IoTableBlock({{0, 0xC0}, {1, 0x80}});
+        if (file.model == "C1000H") file.plc = IoTableBlock({{0, 0xC0}, {1, 0x80}}, file.model);
+        if (file.model.starts_with("C200H")) file.plc = IoTableBlock({{0, 0x02}, {2, 0x50}}, file.model);
         ASSERT_TRUE(Browse(file.Text()));
     }
 
@@ -240,7 +241,9 @@ TEST_F(Driver, ARetentiveTimerIsRetentiveFromTheFirstLineButNotInTheNextFile) {
 
 TEST_F(Driver, SaysWhatItLeavesOut) {
     const std::string program = Program({{{Rung("LD 0.00|BPRG(96) 1|END(01)")}}});
-    ASSERT_TRUE(Browse(Cxt{.model = "C1000H", .programs = {program, program}}.Text()));
+    ASSERT_TRUE(Browse(
+        Cxt{.model = "C1000H", .plc = IoTableBlock({{0, 0x02}, {2, 0x50}}, "C1000H"), .programs = {program, program}}
+            .Text()));
     workflow.OnConvert();
     EXPECT_THAT(Findings(), ElementsAre("先頭のプログラムのみ変換します。2番目以降のプログラムは変換されません。",
                                         "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。",

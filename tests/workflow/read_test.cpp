@@ -1,3 +1,4 @@
+#include "tests/support/hex.h"
 #include "tests/workflow/program_text.h"
 #include "tests/workflow/workflow_fixture.h"
 #include "workflow/passes/working_program.h"
@@ -64,7 +65,7 @@ struct ReadPhase : testing::Test, Workbench {
     std::string source_text;  // of the last Load
 
     IoTableStatus ReadUnits(std::string_view model, const std::map<std::size_t, uint8_t>& bytes) {
-        Load(Block("PLC", IoTableBlock(bytes)), model);
+        Load(Block("PLC", IoTableBlock(bytes, model)), model);
         return ReadIOTable(context, source->file);
     }
     bool ReadPrograms(std::vector<std::string> programs) {
@@ -321,8 +322,9 @@ TEST_F(Browsing, ReadsTheFileAndResetsTheParameters) {
     workflow.OnBrowse();  // cancelled
     EXPECT_TRUE(workflow.State().can_convert);
 
-    ASSERT_TRUE(
-        Browse(Cxt{.model = "C200HX-Z", .plc = IoTableBlock({}), .programs = {Program({{{Rung("LD 0.00")}}})}}.Text()));
+    ASSERT_TRUE(Browse(
+        Cxt{.model = "C200HX-Z", .plc = IoTableBlock({}, "C200HX-Z"), .programs = {Program({{{Rung("LD 0.00")}}})}}
+            .Text()));
     EXPECT_EQ(global.SourceModel(), "C200HX");
     EXPECT_EQ(LastMessage(), texts[TextId::SourceReadWithoutUnits]);
 }
@@ -479,7 +481,8 @@ TEST_F(Browsing, ReadsTheSameWhateverElseTheFileHolds) {
         {"the comment behind the list", Replaced(plain, rung, Block("R[0]", list + one))},
         {"the locals beside the program", Replaced(Replaced(plain, locals, ""), " Programs:=", locals + " Programs:=")},
         {"a here-text as a name", Replaced(plain, " SecName:=\"Drive\";\r\n", HereText("SecName", "Drive"))},
-        {"a delimiter that closes the data's last line", Replaced(plain, "50\n", "50")},
+        {"a delimiter that closes the data's last line",
+         Replaced(plain, fmt::format("00\n{}", kDelimiter), fmt::format("00{}", kDelimiter))},
         {"a CJ2 without its further fields", Replaced(plain, "DEV:CJ1M", "DEV:CJ2M")},
         {"a mark at the end of the file", plain.substr(0, plain.size() - 2) + '\x1A'},
         {"lines that begin as a controller's key does",
@@ -527,40 +530,89 @@ TEST_F(Browsing, RefusesAFirstProgramThatIsNoLadderOrHasNoRung) {
 }
 
 // The lines of the I/O table and of the memory data are 32 bytes each but the last. A lost one takes the header of the
-// table, or breaks the memory's lines "AREA=entries", which a line cut short or split breaks as well.
+// table or the length of its layout, or breaks the memory's lines "AREA=entries", the order of their numbers or the
+// end of the last, which a line cut short or split breaks as well.
 TEST_F(Browsing, RefusesDataThatLostOrBrokeALine) {
     const std::string example = platform::ReadHostFile(ZELVOR_SOURCE_DIR "/examples/lifter_cj1m.cxt").bytes;
     const auto first_data = [&](std::string_view key) {
         return LineAt(example, example.find("Data:=", example.find(key))) + 2;
     };
     const int table = first_data("IOTable:="), memory = first_data("Memory:=");
-    // The text with line `line` (from 1) replaced.
-    const auto with_line = [&example](int line, std::string_view replacement) {
+    // Line `line` (from 1) with its line feed, and the text with it replaced.
+    const auto line_at = [&example](int line) {
         std::size_t begin = 0;
         for (int count = 1; count < line; ++count) begin = example.find('\n', begin) + 1;
-        const std::size_t end = example.find('\n', begin) + 1;
+        return std::pair(begin, example.find('\n', begin) + 1);
+    };
+    const auto with_line = [&](int line, std::string_view replacement) {
+        const auto [begin, end] = line_at(line);
         return example.substr(0, begin) + std::string(replacement) + example.substr(end);
     };
+    const auto codes = [](std::string_view text) { return ToHex(text) + '\n'; };
+    const auto [last_begin, last_end] = line_at(table + 3);
+    const std::string added = Repeat("00 ", 31) + "00\n" + example.substr(last_begin, last_end - last_begin);
     const struct Case {
         int line;
         std::string replacement;
         TextId reason;
         int named;
+        int first = 0, second = 0;
     } cases[] = {
         {table, "", TextId::DamageBadIoTable, table},
         {table + 1, "", TextId::DamageBadIoTable, table},  // it held the slots: Y10 would be X10
+        // 4 racks of 10 slots, 2 bytes each, are 80 bytes behind the 38 of the header.
+        {table + 2, "", TextId::DamageIoTableLayout, table + 2, 80 - 32},
+        {table + 3, "", TextId::DamageIoTableLayout, table + 2, 96 - 38},
+        {table + 3, added, TextId::DamageIoTableLayout, table + 4, 80 + 32},
         {memory, "", TextId::DamageBadMemoryLine, memory},
         {memory + 1, "", TextId::DamageBadMemoryLine, memory},
+        {memory + 2, "", TextId::DamageMemoryCut, memory + 1},
         {table + 1, "43 50 55 31 31 20 02 00 50 00 02 00\n", TextId::DamageBadData, table + 1},
         {table + 1, "43 50 55 31 31 20 02 00 50 00 02\n00 00\n", TextId::DamageBadData, table + 1},
         {memory, "0A 54 3D 33 3A 31 65 2F 30 2C 0A 43 3D 30 3A 33 65 38 2F 30 2C 0A 44 3D 30 3A 32 2C 31 2D 32 3G\n",
          TextId::DamageBadData, memory},
+        // In place of "0,91:1000,100:1e,101:320,102:2d,"
+        {memory + 1, codes("0,91:1000,100:1e,101:320,101:2d,"), TextId::DamageMemoryOrder, memory + 1, 101, 101},
+        {memory + 1, codes("0,91:1000,100:1e,105-101:3,2:2d,"), TextId::DamageMemoryOrder, memory + 1, 105, 101},
+        {memory + 1, codes("0,91:1000,100:1e,101:32000,1:2d,"), TextId::DamageBadMemoryLine, memory + 1},
+        {memory + 1, codes("0,91:1000,100:1e,70000:320,1:2d,"), TextId::DamageBadMemoryLine, memory + 1},
     };
     ASSERT_TRUE(Browse(example));
     for (const Case& damaged : cases) {
-        EXPECT_FALSE(Browse(with_line(damaged.line, damaged.replacement))) << damaged.line;
-        EXPECT_EQ(user.reading_status.back(), texts.Format(damaged.reason, damaged.named)) << damaged.line;
+        EXPECT_FALSE(Browse(with_line(damaged.line, damaged.replacement))) << damaged.line << damaged.replacement;
+        EXPECT_EQ(user.reading_status.back(),
+                  texts.Format(damaged.reason, damaged.named, damaged.first, damaged.second))
+            << damaged.line << damaged.replacement;
     }
+}
+
+// Each example without one of the lines of its hexadecimal texts is refused: its I/O table is shorter than its layout
+// or its memory breaks. The line named lies in the same text, and in the memory at the place of the lost one.
+TEST_F(Browsing, RefusesEachExampleThatLostALineOfItsData) {
+    int refused = 0;
+    for (const char* name : {"conveyor_c1000h.cxt", "lifter_cj1m.cxt", "mixer_c200hx.cxt"}) {
+        const std::string example = platform::ReadHostFile(std::string(ZELVOR_SOURCE_DIR "/examples/") + name).bytes;
+        std::vector<std::size_t> starts = {0};  // of each line, and the end
+        for (std::size_t at = 0; (at = example.find('\n', at)) != std::string::npos;) starts.push_back(++at);
+        const auto line = [&](int number) {  // from 1
+            return Trim(std::string_view(example).substr(starts[number - 1], starts[number] - starts[number - 1]));
+        };
+        for (const bool is_memory : {false, true}) {
+            const int key = LineAt(example, example.find("Data:=", example.find(is_memory ? "Memory:=" : "IOTable:=")));
+            const int first = key + 2;
+            int closing = first;
+            while (line(closing) != line(key + 1)) ++closing;
+            for (int lost = first; lost < closing; ++lost) {
+                const bool is_refused = !Browse(example.substr(0, starts[lost - 1]) + example.substr(starts[lost]));
+                refused += is_refused;
+                const int named = std::atoi(user.reading_status.back().c_str());
+                const int low = is_memory ? std::max(lost - 1, first) : first, high = is_memory ? lost : closing - 2;
+                EXPECT_TRUE(is_refused && named >= low && named <= high)
+                    << name << " without line " << lost << ": " << cp932::ToUtf8(user.reading_status.back());
+            }
+        }
+    }
+    EXPECT_EQ(refused, (8 + 4 + 14) + (2 + 3 + 3));  // every line of the tables and of the memory
 }
 
 // In an export, each line is indented by the blocks around it: that tells where an END was lost or added.
@@ -591,7 +643,8 @@ TEST_F(Browsing, ShowsWhyAFileCannotBeUsed) {
     EXPECT_THAT(user.progress, IsEmpty());
     EXPECT_FALSE(global.Params.add_stop);
 
-    EXPECT_FALSE(Browse(Replaced(file, "CJ1M", "C200HS")));  // its system table is not installed
+    // Its system table is not installed.
+    EXPECT_FALSE(Browse(Replaced(Replaced(file, "CJ1M", "C200HS"), Cxt{}.plc, IoTableBlock({}, "C200HS"))));
     EXPECT_EQ(LastMessage(), texts[TextId::SystemFileDamaged]);
     EXPECT_THAT(user.reading_status, Contains(texts[TextId::SystemFileDamaged]));
 

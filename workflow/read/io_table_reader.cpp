@@ -64,6 +64,7 @@ constexpr Unit kCsOnlyUnits[] = {
 // clang-format on
 
 constexpr int kCjRacks = 4;
+constexpr int kCsCjSlotBytes = 2;
 constexpr uint8_t kDummy16 = UnitCode(UnitClass::Empty, UnitSize::Points16);
 
 const Unit* FindUnit(uint8_t byte, std::span<const Unit> units, std::span<const Unit> more_units = {}) {
@@ -221,10 +222,11 @@ private:
 
     void ReadCsCjSlot(Slot at) {
         constexpr uint8_t kTakesNoChannels = 0x80;
-        if (Byte(2 * at.position + 1) & kTakesNoChannels) return Place(at, 0, next_address_);
+        const std::size_t record = kCsCjSlotBytes * at.position;
+        if (Byte(record + 1) & kTakesNoChannels) return Place(at, 0, next_address_);
         using Units = std::span<const Unit>;
         const Units own = context_.global.GetSourceGroup() == Group::CJ ? Units(kCjOnlyUnits) : Units(kCsOnlyUnits);
-        if (const Unit* unit = FindUnit(Byte(2 * at.position), kCsCjUnits, own)) PlaceNext(at, *unit);
+        if (const Unit* unit = FindUnit(Byte(record), kCsCjUnits, own)) PlaceNext(at, *unit);
     }
 
     Context& context_;
@@ -247,6 +249,22 @@ uint8_t GetUnitKindCode(uint8_t type, uint8_t kind) {
 
 bool HasIoTableHeader(std::string_view data) {
     return data.starts_with('[') && HeaderSize(data) <= std::min(data.size(), kMaxHeader);
+}
+
+std::size_t IoTableBodySize(std::string_view data) { return data.size() - std::min(data.size(), HeaderSize(data)); }
+
+// A C-series table ends with the descriptions of the last unit or slave rack that it can hold; a CS or CJ table holds
+// the records of one to all of the racks.
+bool IsIoTableLayout(Group group, std::size_t body_size) {
+    constexpr std::size_t kC1000HSize = IoTable::kRacks * (kC1000HSlotsPerRack + IoTable::kSlaveSlots);
+    constexpr std::size_t kC200HSize = kC200HMasters[1].special_units + 2 * IoTable::kSpecialUnits;
+    constexpr std::size_t kRackSize = kCsCjSlotBytes * kSlotsPerRack;
+    const std::size_t racks = group == Group::CJ ? kCjRacks : IoTable::kRacks;
+    switch (group) {
+    case Group::C1000H: return body_size == kC1000HSize;
+    case Group::C200H: return body_size == kC200HSize;
+    default: return body_size % kRackSize == 0 && body_size >= kRackSize && body_size <= racks * kRackSize;
+    }
 }
 
 IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file) {

@@ -14,6 +14,10 @@ IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file);
 
 // The table's bytes begin with a text that ends behind the model and the CPU:  [OMRON.IO Table.Component] CJ1M CPU11
 [[nodiscard]] bool HasIoTableHeader(std::string_view data);
+// The bytes behind that header.
+[[nodiscard]] std::size_t IoTableBodySize(std::string_view data);
+// Whether that many bytes are a table of the source group as exports write it: all of its layout, and nothing behind.
+[[nodiscard]] bool IsIoTableLayout(Group group, std::size_t body_size);
 
 // The unit code of a C200H special I/O unit, from its words of output (`type`) and of input (`kind`).
 [[nodiscard]] uint8_t GetUnitKindCode(uint8_t type, uint8_t kind);
