@@ -47,6 +47,11 @@ constexpr Limits TargetDeviceLimits(Device device) {
 
 }  // namespace
 
+Group SourceGroupOf(std::string_view model) {
+    const auto found = std::ranges::find(SourceModelTable, model, &SourceModelInfo::name);
+    return found != SourceModelTable.end() ? found->group : Group::Unknown;
+}
+
 void CGlobalData::SetSourceModel(std::string_view name) {
     const auto found = std::ranges::find(SourceModelTable, name, &SourceModelInfo::name);
     const bool known = found != SourceModelTable.end();

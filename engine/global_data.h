@@ -39,6 +39,9 @@ struct SourceModelInfo {
     Group group;
 };
 
+// Group::Unknown for a model that is not converted.
+[[nodiscard]] Group SourceGroupOf(std::string_view model);
+
 enum class CpuClass { Small, Standard, Process };
 
 struct TargetModelInfo {

@@ -584,6 +584,17 @@ TEST_F(Browsing, RefusesDataThatLostOrBrokeALine) {
                   texts.Format(damaged.reason, damaged.named, damaged.first, damaged.second))
             << damaged.line << damaged.replacement;
     }
+
+    // The layout is that of the model which the header names, as the fuzzers' first inputs for other models have it,
+    // or else the source's.
+    const std::string conveyor = platform::ReadHostFile(ZELVOR_SOURCE_DIR "/examples/conveyor_c1000h.cxt").bytes;
+    EXPECT_TRUE(Browse(Replaced(example, "DEV:CJ1M", "DEV:CS1G")));
+    EXPECT_TRUE(Browse(Replaced(conveyor, "DEV:C1000H", "DEV:C200H")));
+    const std::string unnamed = Cxt{.model = "C200HS"}.Text();  // 4 racks of CJ slots behind the header "MODEL"
+    const std::size_t opening = unnamed.find(kDelimiter, unnamed.find("Data:="));
+    EXPECT_FALSE(Browse(unnamed));
+    EXPECT_EQ(user.reading_status.back(), texts.Format(TextId::DamageIoTableLayout,
+                                                       LineAt(unnamed, unnamed.find(kDelimiter, opening + 1)) - 1, 80));
 }
 
 // Each example without one of the lines of its hexadecimal texts is refused: its I/O table is shorter than its layout

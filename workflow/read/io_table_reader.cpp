@@ -255,15 +255,18 @@ std::size_t IoTableBodySize(std::string_view data) { return data.size() - std::m
 
 // A C-series table ends with the descriptions of the last unit or slave rack that it can hold; a CS or CJ table holds
 // the records of one to all of the racks.
-bool IsIoTableLayout(Group group, std::size_t body_size) {
+bool IsIoTableLayout(std::string_view data, Group source_group) {
     constexpr std::size_t kC1000HSize = IoTable::kRacks * (kC1000HSlotsPerRack + IoTable::kSlaveSlots);
     constexpr std::size_t kC200HSize = kC200HMasters[1].special_units + 2 * IoTable::kSpecialUnits;
     constexpr std::size_t kRackSize = kCsCjSlotBytes * kSlotsPerRack;
-    const std::size_t racks = group == Group::CJ ? kCjRacks : IoTable::kRacks;
+    const std::string_view model = data.substr(std::min(kModelAt, data.size()));
+    const Group named = SourceGroupOf(model.substr(0, model.find(' ')));
+    const Group group = named != Group::Unknown ? named : source_group;
+    const std::size_t size = IoTableBodySize(data), racks = group == Group::CJ ? kCjRacks : IoTable::kRacks;
     switch (group) {
-    case Group::C1000H: return body_size == kC1000HSize;
-    case Group::C200H: return body_size == kC200HSize;
-    default: return body_size % kRackSize == 0 && body_size >= kRackSize && body_size <= racks * kRackSize;
+    case Group::C1000H: return size == kC1000HSize;
+    case Group::C200H: return size == kC200HSize;
+    default: return size % kRackSize == 0 && size >= kRackSize && size <= racks * kRackSize;
     }
 }
 

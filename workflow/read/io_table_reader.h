@@ -16,8 +16,9 @@ IoTableStatus ReadIOTable(Context& context, const CCXProjectList& file);
 [[nodiscard]] bool HasIoTableHeader(std::string_view data);
 // The bytes behind that header.
 [[nodiscard]] std::size_t IoTableBodySize(std::string_view data);
-// Whether that many bytes are a table of the source group as exports write it: all of its layout, and nothing behind.
-[[nodiscard]] bool IsIoTableLayout(Group group, std::size_t body_size);
+// Whether those bytes are a table as exports write it, all of its layout and nothing behind: of the model that the
+// header names, or of the source's group when the header names none that we know.
+[[nodiscard]] bool IsIoTableLayout(std::string_view data, Group source_group);
 
 // The unit code of a C200H special I/O unit, from its words of output (`type`) and of input (`kind`).
 [[nodiscard]] uint8_t GetUnitKindCode(uint8_t type, uint8_t kind);

@@ -110,10 +110,9 @@ std::optional<SourceDamage> FindDataDamage(const CCXProjectList& file, Group gro
     const std::string units = table ? file.DataBytes(*table) : "";
     if (!units.empty()) {
         if (!HasIoTableHeader(units)) return SourceDamage{TextId::DamageBadIoTable, *table + kFirstLine};
-        const std::size_t body = IoTableBodySize(units);
-        if (!IsIoTableLayout(group, body)) {
+        if (!IsIoTableLayout(units, group)) {
             const std::size_t last = *table + kFirstLine + (units.size() - 1) / kBytesPerLine;
-            return SourceDamage{TextId::DamageIoTableLayout, last, static_cast<int64_t>(body)};
+            return SourceDamage{TextId::DamageIoTableLayout, last, static_cast<int64_t>(IoTableBodySize(units))};
         }
     }
     const std::string values = memory ? file.DataBytes(*memory) : "";
