@@ -134,14 +134,16 @@ private:
         return source;
     }
 
-    // The I/O table or the memory data, 32 bytes a line as exports have them. The table keeps its header.
+    // The I/O table or the memory data, 32 bytes a line as exports have them. The table keeps its header, and mostly
+    // its length, which its layout fixes.
     std::string ChangeData() {
         constexpr std::size_t kBytesPerLine = 32;
         const auto lines = PickHereText("Data:=");
         if (lines.empty()) return ChangeAnything();
         const std::string bytes = DecodeHexLines(lines);
         const std::size_t header = HeaderSize(bytes);
-        const std::string changed = bytes.substr(0, header) + WithChangedBytes(std::string_view(bytes).substr(header));
+        std::string changed = bytes.substr(0, header) + WithChangedBytes(std::string_view(bytes).substr(header));
+        if (header > 0 && !OneIn(8)) changed.resize(bytes.size());
         std::string digits;
         for (std::size_t at = 0; at < changed.size(); ++at) {
             const bool ends_line = (at + 1) % kBytesPerLine == 0 || at + 1 == changed.size();
