@@ -208,6 +208,16 @@ ChannelMap::ChannelMap(const CGlobalData& global) {
         walk.C200H();
     }
     walk.Fill(kCSeriesChannels, kChannels, ChannelKind::None);
+    MarkSharedInternalWords();
+}
+
+void ChannelMap::MarkSharedInternalWords() {
+    std::bitset<kChannels> seen;
+    for (const Channel& channel : channels_) {
+        if (channel.kind != ChannelKind::Internal || channel.number >= kChannels) continue;
+        if (seen[channel.number]) shared_internal_.set(channel.number);
+        seen.set(channel.number);
+    }
 }
 
 }  // namespace zelvor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -46,9 +47,17 @@ public:
     [[nodiscard]] Channel operator[](int channel) const {
         return channel >= 0 && channel < kChannels ? channels_[channel] : Channel{};
     }
+    // Whether two source channels become this word of M. With the I/O numbers packed in slot order, the C200H gives
+    // an empty slot's channel the number that an internal relay's channel has as well.
+    [[nodiscard]] bool IsSharedInternalWord(int word) const {
+        return word >= 0 && word < kChannels && shared_internal_[word];
+    }
 
 private:
+    void MarkSharedInternalWords();
+
     std::array<Channel, kChannels> channels_;
+    std::bitset<kChannels> shared_internal_;
 };
 
 }  // namespace zelvor

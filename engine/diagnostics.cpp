@@ -85,6 +85,9 @@ constexpr WarningRow kWarnings[] = {
     {1057, TextId::WarnBitNumberInWord,         2,    0, 1257},
     {1058, TextId::WarnMixedChannel,            2, 1158,    0},
     {1059, TextId::WarnRealDigits,              2, 1159, 1259},
+    // what the conversion can tell only from the I/O table or the memory data; pages of their own
+    {1060, TextId::WarnTotalizingInitialValue,  2,    0, 1260},
+    {1061, TextId::WarnSharedInternalWord,      2, 1161,    0},
     // what the target has no room for
     {1073, TextId::WarnStatementCut,            2, 1073, 1073},
     {1074, TextId::WarnMemoryLeftOut,           2, 1074, 1074},

@@ -50,6 +50,7 @@ public:
     [[nodiscard]] bool Reaches(const Operand& operand, int offset) const;
     // Whether the `words` words from a direct operand on become one run of target devices.
     [[nodiscard]] bool IsRun(const Operand& operand, int words) const;
+    [[nodiscard]] const ChannelMap& Channels() const { return channels_; }
 
 private:
     [[nodiscard]] MaybeOperand Locate(const Operand& operand) const;

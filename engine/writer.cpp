@@ -86,6 +86,7 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
         CheckReserved(operand);
         CheckRealDigits(operand);
         if (operand.mixed) warn(kMixedChannelWarning);
+        CheckSharedInternalWord(operand);
     }
     const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
     failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed}, *out_);
@@ -111,6 +112,19 @@ void Writer::CheckRealDigits(const TargetOperand& operand) {
         if (constant.IsConstant() && OperandResolver::RealConstant(constant) == operand) {
             return warn(kRealDigitsWarning, std::string(constant.text));
         }
+    }
+}
+
+// With the I/O numbers packed in slot order, an empty slot's channel 27 may take the number 29, which internal relay
+// channel 29 keeps: both become M464 to M479.
+void Writer::CheckSharedInternalWord(const TargetOperand& operand) {
+    if (operand.device != Device::M || operand.substitute || operand.index != TargetOperand::kNone) return;
+    const int end = operand.number + std::max({operand.extent, operand.span, 1});
+    for (int word = operand.number / kBitsPerWord; word * kBitsPerWord < end; ++word) {
+        if (!resolver_.Channels().IsSharedInternalWord(word)) continue;
+        const int first = word * kBitsPerWord;
+        return warn(kSharedInternalWordWarning,
+                    "M" + texts().Format(TextId::NumberRun, first, first + kBitsPerWord - 1));
     }
 }
 

@@ -176,6 +176,9 @@ private:
     void CheckReserved(const TargetOperand& operand);
     // A real constant is written in seven digits, which may read back as another number:  +3.14159265
     void CheckRealDigits(const TargetOperand& operand);
+    // An M that two source channels become, internal relays and an empty slot, is written all the same, with a
+    // warning.
+    void CheckSharedInternalWord(const TargetOperand& operand);
 
     Side side_;
     const WriterContext& context_;

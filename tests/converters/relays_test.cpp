@@ -84,6 +84,27 @@ TEST(Coils, EdgesAndImmediateRefresh) {
         {"!SET 0.05",         "SET F100",                    2, 61, "04 23 02 04 04 93 64 04"},
         {"%RSET A1.00 . LD",  "MEF / RST F100",              3, 61},
     });
+    // SET and RSET keep their instruction on the error substitute whatever the placeholder of the others.
+    cs.global.Params.error_mode = ErrorMode::Out;
+    cs.Converts({{"!SET 0.05", "SET F100", 2, 61}});
+}
+
+// With the I/O numbers packed, a 32-point input unit in slot 0 takes 0 and 1 for its extension channels 30 and 31,
+// and each of the 29 empty slots behind it the next number: channel 0 becomes 2, and channel 27 becomes 29, the
+// number that internal relay channel 29 keeps.
+TEST(Coils, AnEmptySlotThatBecomesTheMOfAnInternalRelay) {
+    LineConverter c(kSeries1);
+    c.global.Params.io.fixed_address = 1;
+    c.PlaceUnit(1, UnitCode(UnitClass::Empty, UnitSize::None));
+    c.PlaceUnit(0, UnitCode(UnitClass::Input, UnitSize::Points32));
+    c.Converts({
+        {"OUT 0.05",       "OUT M37",       1},
+        {"OUT 27.05",      "OUT M469",      1, 0, "", "1061 M464～479"},
+        {"OUT 29.05",      "OUT M469",      1, 0, "", "1061 M464～479"},
+        {"MOV(21) DM0 29", "MOV D0 K4M464", 2, 0, "", "1061 M464～479"},
+        {"MOV(21) DM0 28", "MOV D0 K4M480", 2},
+        {"OUT HR29.05",    "OUT L469",      1},
+    });
 }
 
 TEST(Coils, ABitOfAWordGoesThroughAMask) {

@@ -159,6 +159,13 @@ TEST(ChannelMap, C200HPacksTheChannelsInSlotOrder) {
     EXPECT_EQ(Kinds(map, 50, 1), "M");
     EXPECT_EQ(Numbers(map, {30, 31, 0, 1, 32, 33, 110, 111, 120, 130, 131, 5, 6}),
               (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // The empty slots' channels 1 and, on the racks behind, 7 to 26 take 3 and 13 to 32, where the internal relay
+    // channels 2 to 4 and 27 on keep their own.
+    std::vector<int> shared;
+    for (int word = 0; word < ChannelMap::kChannels; ++word) {
+        if (map.IsSharedInternalWord(word)) shared.push_back(word);
+    }
+    EXPECT_EQ(shared, (std::vector{3, 27, 28, 29}));
 }
 
 TEST(ChannelMap, InitForgetsTheSourceBefore) {

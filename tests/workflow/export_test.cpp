@@ -175,6 +175,22 @@ TEST_F(Export, MemoryBeyondTheTargetIsLeftOutOnceForEachArea) {
                 LeftOut(std::vector<std::string>{"[D11136 (1点、うち0以外は1点)]", "[E0_9 (1点、うち0以外は1点)]"}));
 }
 
+TEST_F(Export, MemoryOfATotalizingTimerGoesToTOnceWithAWarning) {
+    Select("CS1H");
+    for (int number : {5, 7, 8, 3000}) global.RetentiveTimerMarks.set(number);
+    warnings = 2;
+    // Timer 7 holds 0, and 3000 is beyond JB3(R)'s T.
+    EXPECT_EQ(Values("\nT=4-9:3/0,7:0/0,3000:1/0\nE1=1:1"), "T4=3 T5=3 T6=3 T8=3 T9=3");
+    EXPECT_THAT(
+        Status(),
+        ElementsAre("    3:警告2 No.1074 , 変換先が持てない初期値を省きました。[T3000 (1点、うち0以外は1点)]",
+                    "    4:警告2 No.1074 , 変換先が持てない初期値を省きました。[E1_1 (1点、うち0以外は1点)]",
+                    "    5:警告2 No.1060 , 積算タイマの初期値を、STではなく同じ番号のTに入れました。[T5, 8 (2点)]"));
+    EXPECT_EQ(warnings, 5);
+    EXPECT_EQ(Values("\nT=5:0/0,7:0/0"), "");
+    EXPECT_THAT(Status(), ElementsAre());
+}
+
 TEST_F(Export, SummaryOfCsCjNamesTheSetValueWordsInUse) {
     Select("CJ2M");
     global.Params.set_values = {Device::W, 0x100};

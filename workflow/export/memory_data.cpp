@@ -12,6 +12,7 @@ namespace zelvor {
 namespace {
 
 constexpr int kLeftOutWarning = 1074;
+constexpr int kTotalizingTimerWarning = 1060;
 
 struct AreaFormat {
     int words;
@@ -92,6 +93,20 @@ private:
     std::vector<std::pair<int, int>> runs_;
 };
 
+// "12288～32767, 40000", with the first few runs.
+std::string RunsText(const Context& context, const NumberRuns& numbers) {
+    constexpr std::size_t kShownRuns = 4;
+    const auto runs = numbers.Merged();
+    std::string text;
+    for (std::size_t index = 0; index < runs.size() && index < kShownRuns; ++index) {
+        const auto& [first, last] = runs[index];
+        if (index > 0) text += ", ";
+        text += first == last ? std::to_string(first) : context.texts.Format(TextId::NumberRun, first, last);
+    }
+    if (runs.size() > kShownRuns) text += ", ...";
+    return text;
+}
+
 // The numbers of an area that the target does not take, and those of them that hold more than 0: real exports list
 // every number of every area, mostly with 0.
 class LeftOut {
@@ -104,19 +119,12 @@ public:
         if (value != 0) not_zero_.Add(first, last);
     }
 
-    // "D12288～32767, 40000 (20481点、うち0以外は1点)", with the first few runs. `E1` takes the "_" of its addresses.
+    // "D12288～32767, 40000 (20481点、うち0以外は1点)". `E1` takes the "_" of its addresses.
     void Report(Context& context, int& warnings) const {
-        constexpr std::size_t kShownRuns = 4;
         if (all_.IsEmpty()) return;
-        const auto runs = all_.Merged();
         std::string numbers(key_);
         if (std::isdigit(static_cast<unsigned char>(key_.back()))) numbers += '_';
-        for (std::size_t index = 0; index < runs.size() && index < kShownRuns; ++index) {
-            const auto& [first, last] = runs[index];
-            if (index > 0) numbers += ", ";
-            numbers += first == last ? std::to_string(first) : context.texts.Format(TextId::NumberRun, first, last);
-        }
-        if (runs.size() > kShownRuns) numbers += ", ...";
+        numbers += RunsText(context, all_);
 
         ++warnings;
         context.conversion_status.AddCut(numbers, [&](std::string_view shown) {
@@ -202,11 +210,21 @@ void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj&
 
 void ConvertMemoryDataCSCJ(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings) {
     const CGlobalData& global = context.global;
+    // A totalizing timer became ST, but its value goes by its number to T, which the program does not use. A value
+    // of 0 changes nothing.
+    NumberRuns totalizing;
     ConvertAreas(context, file, kCsCjAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
         if (!global.CheckDeviceLimit(area.device, number)) return false;
         tables.SetDeviceValue(area.device, number, value);
+        if (area.device == Device::T && value != 0 && global.RetentiveTimerMarks[number])
+            totalizing.Add(number, number);
         return true;
     });
+    if (totalizing.IsEmpty()) return;
+    ++warnings;
+    context.conversion_status.Add(context.texts.Format(TextId::WarnTotalizingInitialValue, warnings,
+                                                       kTotalizingTimerWarning, RunsText(context, totalizing),
+                                                       totalizing.Count()));
 }
 
 }  // namespace zelvor

@@ -29,10 +29,11 @@ constexpr TextId kCsCjFlagLines[] = {CjFlagCarry,    CjFlagGreater,  CjFlagEqual
                                      CjFlagNotEqual, CjFlagLessEqual};
 
 constexpr TextId kCautions[] = {
-    CautionsHeading,     CautionRunProgramCheck, CautionCheckErrors,   CautionCheckErrorsHeading,
-    CautionRungTooLarge, CautionBadRung,         CautionTooManyPoints, CautionFurtherItems,
-    CautionErrors,       CautionWarnings,        CautionPresentValues, CautionSetValues,
-    CautionSpecialUnits, CautionLinkRelays,
+    CautionsHeading,       CautionRunProgramCheck, CautionCheckErrors,   CautionCheckErrorsHeading,
+    CautionRungTooLarge,   CautionBadRung,         CautionTooManyPoints, CautionFurtherItems,
+    CautionErrors,         CautionWarnings,        CautionPresentValues, CautionSetValues,
+    CautionSpecialUnits,   CautionLinkRelays,      CautionFlagReaders,   CautionRunTimeCounts,
+    CautionIndexRegisters, CautionIoAssignment,
 };
 
 class Summary {
