@@ -88,6 +88,7 @@ constexpr WarningRow kWarnings[] = {
     // what the conversion can tell only from the I/O table or the memory data; pages of their own
     {1060, TextId::WarnTotalizingInitialValue,  2,    0, 1260},
     {1061, TextId::WarnSharedInternalWord,      2, 1161,    0},
+    {1062, TextId::WarnStaleFlag,               2, 1162, 1262},
     // what the target has no room for
     {1073, TextId::WarnStatementCut,            2, 1073, 1073},
     {1074, TextId::WarnMemoryLeftOut,           2, 1074, 1074},

@@ -96,6 +96,7 @@ void CGlobalData::ClearUsage() {
     TimerUseMarks = {};
     RetentiveTimerMarks.reset();
     EqualFlagUsed = CarryFlagUsed = false;
+    FlagWrittenBy = {};
 }
 
 }  // namespace zelvor

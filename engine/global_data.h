@@ -81,6 +81,7 @@ enum class TimerUse : uint8_t { Unused, Timer, Counter };
 class CGlobalData {
 public:
     static constexpr int kTimerNumbers = 4096;
+    static constexpr std::size_t kFlags = static_cast<std::size_t>(Flag::LessOrEqual) + 1;
 
     [[nodiscard]] const std::string& SourceModel() const { return source_model_; }
     void SetSourceModel(std::string_view name);
@@ -119,6 +120,9 @@ public:
     std::bitset<kTimerNumbers> RetentiveTimerMarks;       // CS/CJ: the timers that became ST
     bool EqualFlagUsed = false;                           // C series: an operand named 255.06
     bool CarryFlagUsed = false;                           // ... or 255.04
+    // In program order, the source instruction that wrote each condition flag last, where the conversion does not
+    // write that flag's substitute; empty where the substitute holds what the source's flag would.
+    std::array<std::string, kFlags> FlagWrittenBy{};
 
 private:
     [[nodiscard]] static std::size_t RangeIndex(Device device);

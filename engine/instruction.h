@@ -65,6 +65,7 @@ inline constexpr Result kReservedDeviceWarning = 1050;
 inline constexpr Result kMixedChannelWarning = 1058;
 inline constexpr Result kRealDigitsWarning = 1059;
 inline constexpr Result kSharedInternalWordWarning = 1061;
+inline constexpr Result kStaleFlagWarning = 1062;
 
 // Whether a source instruction, without its prefixes, is a contact:  LD, ORNOT, AND>=S(327) and the AND forms of the
 // C200HS, >=S(327) or TST(350).

@@ -53,6 +53,15 @@ constexpr SpecialRelay kSpecialRelays[] = {
 
 }  // namespace
 
+std::optional<Flag> ConditionFlagOf(const Operand& operand, bool cs_cj) {
+    if (!operand.Is(cs_cj ? Area::ConditionFlag : Area::Channel)) return std::nullopt;
+    for (const SpecialRelay& relay : kSpecialRelays) {
+        if (relay.area != operand.area || relay.number != operand.number || relay.bit != operand.bit) continue;
+        if (const Flag* flag = std::get_if<Flag>(&relay.target)) return *flag;
+    }
+    return std::nullopt;
+}
+
 MaybeOperand ResolveSpecialRelay(const Operand& operand, const ConversionParameters& params) {
     for (const SpecialRelay& relay : kSpecialRelays) {
         if (relay.area != operand.area || relay.number != operand.number || relay.bit != operand.bit) continue;

@@ -11,4 +11,7 @@ inline constexpr TargetOperand kAlwaysOn{Device::SM, 400};
 // special relay SM or one of the flag substitute devices.
 [[nodiscard]] MaybeOperand ResolveSpecialRelay(const Operand& operand, const ConversionParameters& params);
 
+// The condition flag that an operand names: 255.06 of the C series, CF006 of CS/CJ.
+[[nodiscard]] std::optional<Flag> ConditionFlagOf(const Operand& operand, bool cs_cj);
+
 }  // namespace zelvor

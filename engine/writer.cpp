@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/real_text.h"
+#include "engine/special_relays.h"
 #include "platform/cp932.h"
 
 namespace zelvor {
@@ -61,6 +62,15 @@ MaybeOperand Writer::bit(int position) {
     if (operand.number == kCSeriesFlagChannel && operand.Is(Area::Channel) && !global().IsCsCj()) {
         global().CarryFlagUsed |= operand.bit == kCarryBit;
         global().EqualFlagUsed |= operand.bit == kEqualBit;
+    }
+    if (const auto flag = ConditionFlagOf(operand, global().IsCsCj())) {
+        std::string& writer = global().FlagWrittenBy[static_cast<std::size_t>(*flag)];
+        // A coil on the flag writes its substitute.
+        if (!IsContact(source().Name())) {
+            writer.clear();
+        } else if (!writer.empty()) {
+            warn(kStaleFlagWarning, writer);
+        }
     }
     return resolver_.Bit(operand);
 }

@@ -24,6 +24,42 @@ TEST(Contacts, OfEverySeries) {
     }
 }
 
+// The warning of a flag that the source wrote last with an instruction that does not write its substitute.
+std::string StaleFlagWarning(std::string_view model, std::initializer_list<std::string_view> lines) {
+    LineConverter c(model);
+    const Conversion* last = nullptr;
+    for (std::string_view line : lines) last = &c.Convert(line);
+    const auto stale = std::ranges::find(last->warnings, kStaleFlagWarning, &LineWarning::number);
+    return stale == last->warnings.end() ? "" : stale->text;
+}
+
+TEST(Contacts, OfAConditionFlagThatTheSubstituteDoesNotFollow) {
+    const struct {
+        std::string_view model;
+        std::initializer_list<std::string_view> lines;
+        std::string_view writer;
+    } cases[] = {
+        {kSeries1, {"LD 255.06"}, ""},
+        {kSeries1, {"CMP(20) DM0 DM1", "LD 255.06"}, ""},
+        {kSeries1, {"CMP(20) DM0 DM1", "@MOV(21) DM2 DM3", "OUT 10.00", "TIM 000 #0010", "LDNOT 255.06"}, "@MOV(21)"},
+        {kSeries1, {"CMP(20) DM0 DM1", "MOV(21) DM2 DM3", "AND 255.05"}, ""},  // MOV writes only the equal flag
+        {kSeries1, {"MOV(21) DM2 DM3", "CMPL(60) DM0 DM2", "OR 255.06"}, ""},
+        {kSeries1, {"MOV(21) DM2 DM3", "FUN60 DM0 DM2", "OR 255.06"}, ""},
+        {kSeries1, {"CMP(20) DM0 DM1", "XFER(70) #0002 DM0 DM10", "LD 255.06"}, ""},
+        {kSeries1, {"ADD(30) DM0 DM1 DM2", "LD 255.04"}, ""},  // the carry is warned of on the line of ADD
+        {kSeries1, {"MOV(21) DM2 DM3", "JME(05) #10", "LD 255.06"}, ""},
+        {kSeries2, {"CMP(020) DM0 DM1", "ADB(050) DM0 DM1 DM2", "LD 255.06"}, "ADB(050)"},
+        {kSeries3, {"CMP(020) D0 D1", "+(400) D0 D1 D2", "LD CF006"}, "+(400)"},
+        {kSeries3, {"CMP(020) D0 D1", "MOV(021) D2 D3", "LD CF008"}, "MOV(021)"},
+        {kSeries3, {"CMP(020) D0 D1", "MOV(021) D2 D3", "LD CF000"}, ""},
+        {kSeries3, {"!CMP(020) D0 D1", "LD CF005"}, "!CMP(020)"},  // refused, so it writes no substitute
+        {kSeries3, {"MOV(021) D2 D3", "SBN(092) 1", "LD CF006"}, ""},
+    };
+    for (const auto& [model, lines, writer] : cases) {
+        EXPECT_EQ(StaleFlagWarning(model, lines), writer) << model << " " << *std::prev(lines.end());
+    }
+}
+
 TEST(Contacts, EdgesAndImmediateRefresh) {
     LineConverter(kSeries3).Converts({
         {"@LD W1.00",    "LDP M16",    1},
