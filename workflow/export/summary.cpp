@@ -29,11 +29,10 @@ constexpr TextId kCsCjFlagLines[] = {CjFlagCarry,    CjFlagGreater,  CjFlagEqual
                                      CjFlagNotEqual, CjFlagLessEqual};
 
 constexpr TextId kCautions[] = {
-    CautionsHeading,       CautionRunProgramCheck, CautionCheckErrors,   CautionCheckErrorsHeading,
-    CautionRungTooLarge,   CautionBadRung,         CautionTooManyPoints, CautionFurtherItems,
-    CautionErrors,         CautionWarnings,        CautionPresentValues, CautionSetValues,
-    CautionSpecialUnits,   CautionLinkRelays,      CautionFlagReaders,   CautionRunTimeCounts,
-    CautionIndexRegisters, CautionIoAssignment,
+    CautionsHeading,     CautionRunProgramCheck, CautionCheckErrors,   CautionCheckErrorsHeading,
+    CautionRungTooLarge, CautionBadRung,         CautionTooManyPoints, CautionFurtherItems,
+    CautionErrors,       CautionWarnings,        CautionPresentValues, CautionSetValues,
+    CautionSpecialUnits, CautionLinkRelays,
 };
 
 class Summary {
