@@ -88,27 +88,16 @@ Result CCtoJConv::Substitute(const SourceInstruction& source, bool is_contact, R
     return error;
 }
 
-// Series 2 reports the code's result, the others the CSV's. Both outputs hold one program: where only one of them is
-// refused, because the line does not fit its code area, both get the placeholder.
 Result CCtoJConv::Run(const Sequence& sequence, const SourceInstruction& source) {
     for (Output* output : {&conversion_.pending, &conversion_.own}) {
         output->code.Clear();
         output->rows.Clear();
     }
     conversion_.warnings.clear();
-    const Result code = instructions_.to_code(sequence, context_, source, conversion_);
-    const Result csv = instructions_.to_csv(sequence, context_, source, conversion_);
-    if (IsError(code) == IsError(csv)) {
-        const Result result = context_.global.GetSourceSeries() == Series::C200HS ? code : csv;
-        if (IsError(result)) conversion_.warnings.clear();
-        return result;
-    }
-    conversion_.warnings.clear();
-    const Result error = IsError(code) ? code : csv;
-    const Sequence refusal = [error](Writer& w) { return w.refuse(error); };
-    std::ignore = instructions_.to_code(refusal, context_, source, conversion_);
-    std::ignore = instructions_.to_csv(refusal, context_, source, conversion_);
-    return error;
+    Writer writer(context_, source, conversion_);
+    const Result result = sequence(writer);
+    if (IsError(result)) conversion_.warnings.clear();
+    return result;
 }
 
 }  // namespace zelvor

@@ -1,4 +1,4 @@
-// Converts one source instruction at a time: looks it up, and runs its sequence once for each output.
+// Converts one source instruction at a time: looks it up, and runs its sequence once into both outputs.
 #pragma once
 
 #include <array>
@@ -13,28 +13,12 @@
 
 namespace zelvor {
 
-// The same target instructions in both forms. The steps are those of `code`.
-struct Output {
-    Buffer code{256};
-    Buffer rows{2560};
-};
-
-struct Conversion {
-    Output pending;  // the earlier half of a KEEP or counter; it goes into the program first
-    Output own;
-    Result result = kConverted;
-    std::vector<LineWarning> warnings;  // beside the result
-};
-
-// Runs a sequence with one of the two writers.
-using Binding = Result (*)(const Sequence&, const WriterContext&, const SourceInstruction&, Conversion&);
-
 // What the engine is constructed with.
 struct InstructionSet {
     std::array<InstructionTable, 3> tables{InstructionTable(Series::C), InstructionTable(Series::C200HS),
                                            InstructionTable(Series::CsCj)};
-    Binding to_code;
-    Binding to_csv;
+    LineEncoder to_code;
+    LineEncoder to_csv;
     Sequence invalid_instruction;
     Sequence contact_substitute;
 
@@ -46,7 +30,7 @@ struct InstructionSet {
 class CCtoJConv {
 public:
     CCtoJConv(CGlobalData& global, const Texts& texts, const InstructionSet& instructions)
-        : context_{global, channels_, texts}, instructions_(instructions) {}
+        : context_{global, channels_, texts, instructions.to_code, instructions.to_csv}, instructions_(instructions) {}
     CCtoJConv(const CCtoJConv&) = delete;
 
     // Builds the channel map anew for the current source and its I/O table.

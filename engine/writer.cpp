@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 
 #include "engine/real_text.h"
 #include "engine/special_relays.h"
@@ -99,7 +98,23 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
         CheckSharedInternalWord(operand);
     }
     const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
-    failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed}, *out_);
+    failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed});
+}
+
+// What the program uses is recorded here, once for both outputs.
+void Writer::Use(const TargetOperand& operand) {
+    if (operand.extent) global().UpdateUsedRange(operand.device, operand.number, operand.extent);
+    if (!global().IsCsCj() && (operand.device == Device::T || operand.device == Device::C)) {
+        global().TimerUseMarks.at(operand.number) = operand.device == Device::T ? TimerUse::Timer : TimerUse::Counter;
+    }
+}
+
+bool Writer::Emit(const TargetLine& line) {
+    const Buffer::Mark code = out_.code.End();
+    if (!out_.code.Write([&](std::string& items) { context_.to_code(line, items); }, line.steps)) return false;
+    if (out_.rows.Write([&](std::string& rows) { context_.to_csv(line, rows); })) return true;
+    out_.code.CutBack(code);
+    return false;
 }
 
 // OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
@@ -139,9 +154,9 @@ void Writer::CheckSharedInternalWord(const TargetOperand& operand) {
 }
 
 void Writer::warn(Result number, std::string text) {
-    if (side_ != Side::Code) return;
+    std::vector<LineWarning>& warnings = conversion_.warnings;
     LineWarning warning{number, std::move(text)};
-    if (std::ranges::find(*warnings_, warning) == warnings_->end()) warnings_->push_back(std::move(warning));
+    if (std::ranges::find(warnings, warning) == warnings.end()) warnings.push_back(std::move(warning));
 }
 
 void Writer::coil(const TargetInstruction& coil, const MaybeOperand& device) {
@@ -166,11 +181,12 @@ void Writer::WriteUnconvertible(const InstructionStrings& strings) {
     if (mode == ErrorMode::Out) return coil(op::OUT, errorSubstitute());
     const std::string text = PlaceholderText(strings, global().IsCsCj());
     const int steps = StepsOf(op::PSTOP.steps) + static_cast<int>(text.size() + 1) / 2;
-    if (!Emit({op::PSTOP, {}, steps, false, text}, *out_)) failed_ = true;
+    if (!Emit({op::PSTOP, {}, steps, false, text})) failed_ = true;
 }
 
 void Writer::discard() {
-    out_->CutBack(start_);
+    out_.code.CutBack(start_.code);
+    out_.rows.CutBack(start_.rows);
     failed_ = false;
 }
 
@@ -181,11 +197,8 @@ Result Writer::refuse(Result error, const InstructionStrings& strings) {
 }
 
 Result Writer::pending(const SourceInstruction& pending_source, const Sequence& sequence) {
-    const auto own = std::tuple(source_, out_, start_, failed_);
-    std::tie(source_, out_, start_, failed_) = std::tuple(&pending_source, pending_out_, Buffer::Mark{}, false);
-    const Result result = sequence(*this);
-    std::tie(source_, out_, start_, failed_) = own;
-    return result;
+    Writer half(context_, pending_source, conversion_.pending, conversion_);
+    return sequence(half);
 }
 
 }  // namespace zelvor

@@ -1,5 +1,5 @@
-// What a converter writes to. A sequence is written once against this interface, and runs twice: with the writer of
-// code items, and with the writer of CSV rows.
+// What a converter writes to. A sequence runs once, and each target instruction that it writes goes into both outputs:
+// the code items and the CSV rows.
 //
 //     w.loadPointers({1, 2, 3});
 //     w.instruction(op::BIN, {w.word(1), Z(3)});
@@ -69,11 +69,29 @@ struct LineWarning {
     bool operator==(const LineWarning&) const = default;
 };
 
+// Appends a target instruction, in one of the two forms, to what `out` holds.
+using LineEncoder = void (*)(const TargetLine& line, std::string& out);
+
 // What a conversion runs in.
 struct WriterContext {
     CGlobalData& global;
     const ChannelMap& channels;
     const Texts& texts;
+    LineEncoder to_code;
+    LineEncoder to_csv;
+};
+
+// The same target instructions in both forms. The steps are those of `code`.
+struct Output {
+    Buffer code{256};
+    Buffer rows{2560};
+};
+
+struct Conversion {
+    Output pending;  // the earlier half of a KEEP or counter; it goes into the program first
+    Output own;
+    Result result = kConverted;
+    std::vector<LineWarning> warnings;  // beside the result
 };
 
 class Writer;
@@ -81,19 +99,23 @@ using Sequence = std::function<Result(Writer&)>;
 
 class Writer {
 public:
-    enum class Side { Code, Csv };
     enum class Pulse { AsSource, Never };
 
-    virtual ~Writer() = default;
+    Writer(const WriterContext& context, const SourceInstruction& source, Conversion& conversion)
+        : Writer(context, source, conversion.own, conversion) {}
+    Writer(const Writer&) = delete;
 
-    [[nodiscard]] const SourceInstruction& source() const { return *source_; }
+    [[nodiscard]] const SourceInstruction& source() const { return source_; }
     [[nodiscard]] CGlobalData& global() const { return context_.global; }
     [[nodiscard]] const ConversionParameters& params() const { return context_.global.Params; }
     [[nodiscard]] const ChannelMap& channels() const { return context_.channels; }
     [[nodiscard]] const Texts& texts() const { return context_.texts; }
     [[nodiscard]] const OperandResolver& resolver() const { return resolver_; }
-    // For the few results that differ between the two outputs. What they write never does.
-    [[nodiscard]] bool isCsv() const { return side_ == Side::Csv; }
+    // For the few results whose number differs between the two outputs: the status reports the code's number for a
+    // source of series 2, and the CSV's for the others. What is written never differs.
+    [[nodiscard]] auto reported(auto of_code, decltype(of_code) of_csv) const {
+        return global().GetSourceSeries() == Series::C200HS ? of_code : of_csv;
+    }
 
     // The source operand at a position, in one of its forms. Indirect operand n goes through index register n - 1.
     [[nodiscard]] MaybeOperand bit(int position);
@@ -137,13 +159,13 @@ public:
     // Writes what stands for an instruction that cannot be converted: a PSTOP with its text, an OUT, or nothing.
     void WriteUnconvertible(const InstructionStrings& strings);
 
-    // Adds a warning to the line, once whatever the side; a line that is refused keeps none.
+    // Adds a warning to the line, once; a line that is refused keeps none.
     void warn(Result number, std::string text = {});
 
-    // Whether an operand was refused or the output is full.
+    // Whether an operand was refused, or either output is full.
     [[nodiscard]] bool failed() const { return failed_; }
     // Makes what is written so far permanent: neither discard() nor a placeholder takes it back.
-    void keep() { start_ = out_->End(); }
+    void keep() { start_ = {out_.code.End(), out_.rows.End()}; }
     void discard();
     // Ends a sequence with `result`, or, after a failure, with the placeholder and kOperandError.
     [[nodiscard]] Result finish(Result result = kConverted) { return failed_ ? refuse(kOperandError) : result; }
@@ -151,26 +173,28 @@ public:
     [[nodiscard]] Result refuse(Result error) { return refuse(error, source().Strings()); }
     [[nodiscard]] Result refuse(Result error, const InstructionStrings& strings);
 
-    // Runs a sequence for another source instruction, into the output that the driver places ahead of this one.
+    // Runs a sequence for another source instruction, with a writer of its own, into the output that the driver places
+    // ahead of this one.
     [[nodiscard]] Result pending(const SourceInstruction& pending_source, const Sequence& sequence);
 
-protected:
-    Writer(Side side, const WriterContext& context, const SourceInstruction& source, Buffer& own, Buffer& pending,
-           std::vector<LineWarning>& warnings)
-        : side_(side),
-          context_(context),
+private:
+    // The place in both outputs that discard() goes back to.
+    struct Start {
+        Buffer::Mark code;
+        Buffer::Mark rows;
+    };
+
+    Writer(const WriterContext& context, const SourceInstruction& source, Output& out, Conversion& conversion)
+        : context_(context),
           resolver_(context.global, context.channels),
-          source_(&source),
-          out_(&own),
-          pending_out_(&pending),
-          warnings_(&warnings) {}
+          source_(source),
+          out_(out),
+          conversion_(conversion) {}
 
     // Each operand of a line that is written is used by the program.
-    virtual void Use(const TargetOperand& operand) = 0;
-    // False when the line does not fit.
-    [[nodiscard]] virtual bool Emit(const TargetLine& line, Buffer& out) = 0;
-
-private:
+    void Use(const TargetOperand& operand);
+    // Writes the line into both outputs, or, when it does not fit either of them, into neither and answers false.
+    [[nodiscard]] bool Emit(const TargetLine& line);
     [[nodiscard]] int StepsOf(const StepRule& rule) const;
     // A source device that lands on one of the conversion's own is written all the same, with a warning.
     void CheckReserved(const TargetOperand& operand);
@@ -180,14 +204,12 @@ private:
     // warning.
     void CheckSharedInternalWord(const TargetOperand& operand);
 
-    Side side_;
     const WriterContext& context_;
     OperandResolver resolver_;
-    const SourceInstruction* source_;
-    Buffer* out_;
-    Buffer* pending_out_;
-    std::vector<LineWarning>* warnings_;
-    Buffer::Mark start_;
+    const SourceInstruction& source_;
+    Output& out_;
+    Conversion& conversion_;
+    Start start_;
     bool failed_ = false;
 };
 

@@ -73,7 +73,7 @@ Sequence Division(const Frame& frame, bool (*keeps_remainder)(const Writer&)) {
 
 bool IntoDm(const Writer& w) { return w.source()[3].Is(Area::Data) && !w.global().IsCsCj(); }
 bool IntoMemory(const Writer& w) { return w.source()[3].IsMemory(); }
-bool IntoWords(const Writer& w) { return w.isCsv() ? IntoDm(w) : w.source()[3].IsWordArea(); }
+bool IntoWords(const Writer& w) { return w.reported(w.source()[3].IsWordArea(), IntoDm(w)); }
 
 // The target negates in place.
 Result ConvertNEG(Writer& w) {

@@ -40,7 +40,7 @@ Result ConvertSetReset(Writer& w) {
     if (!w.failed()) return kConverted;
     w.discard();
     OnEdge(w, [&] { w.coil(coil, w.errorSubstitute()); });
-    return w.isCsv() ? kContactError : kOperandError;
+    return w.reported(kOperandError, kContactError);
 }
 
 // The bit of a word is chosen at run time, so a mask is built in Z2:

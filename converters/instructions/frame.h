@@ -14,7 +14,7 @@ struct Results {
     constexpr Results(Result both = kConverted) : code(both), csv(both) {}
     constexpr Results(Result of_code, Result of_csv) : code(of_code), csv(of_csv) {}
 
-    [[nodiscard]] Result For(const Writer& w) const { return w.isCsv() ? csv : code; }
+    [[nodiscard]] Result For(const Writer& w) const { return w.reported(code, csv); }
 
     Result code;
     Result csv;

@@ -1,7 +1,7 @@
 #include "converters/instructions/instruction_set.h"
 
-#include "converters/code/code_writer.h"
-#include "converters/csv/csv_writer.h"
+#include "converters/code/code_items.h"
+#include "converters/csv/csv_rows.h"
 #include "converters/instructions/contacts.h"
 #include "converters/instructions/table_builder.h"
 
@@ -11,8 +11,8 @@ namespace {
 Result ConvertInvalidInstruction(Writer& w) { return w.refuse(kInvalidInstruction); }
 
 InstructionSet BuildInstructions() {
-    InstructionSet instructions{.to_code = ConvertToCode,
-                                .to_csv = ConvertToCsv,
+    InstructionSet instructions{.to_code = EncodeLine,
+                                .to_csv = CsvAppendInstruction,
                                 .invalid_instruction = ConvertInvalidInstruction,
                                 .contact_substitute = ConvertUnsupportedContact};
     TableBuilder tables(instructions);

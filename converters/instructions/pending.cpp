@@ -73,9 +73,9 @@ Result EmitPendingMultiInput(Writer& w) {
     const Half* half = std::ranges::find(kHalves, elements[0], &Half::name);
     if (half == std::end(kHalves)) return kConverted;
     const SourceInstruction source({elements[0], elements[1], elements[2]}, w.global().GetSourceSeries());
-    return w.pending(source, [&](Writer&) {
-        half->emit(w);
-        return w.failed() ? w.refuse(kPendingError, PlaceholderOf(source, line)) : kConverted;
+    return w.pending(source, [&](Writer& earlier) {
+        half->emit(earlier);
+        return earlier.failed() ? earlier.refuse(kPendingError, PlaceholderOf(source, line)) : kConverted;
     });
 }
 

@@ -1,10 +1,10 @@
-// One sequence through both writers.
+// One sequence through the writer, into both outputs.
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "converters/code/code_writer.h"
-#include "converters/csv/csv_writer.h"
+#include "converters/code/code_items.h"
+#include "converters/csv/csv_rows.h"
 #include "converters/instructions/contacts.h"
 #include "converters/instructions/idioms.h"
 #include "platform/cp932.h"
@@ -18,16 +18,16 @@ using test::PackedC200HX;
 using test::ToHex;
 using test::WiredCJ2H;
 
-// What a sequence wrote on each side, and what it left in the global data.
+// What a sequence wrote into both outputs, and what it left in the global data.
 struct Written {
     Written(CGlobalData controllers, const InstructionStrings& strings, const Sequence& sequence)
         : global(std::move(controllers)) {
         static const Texts texts;
         const ChannelMap channels(global);
-        const WriterContext context{global, channels, texts};
+        const WriterContext context{global, channels, texts, EncodeLine, CsvAppendInstruction};
         const SourceInstruction source(strings, global.GetSourceSeries());
-        code_result = ConvertToCode(sequence, context, source, conversion);
-        csv_result = ConvertToCsv(sequence, context, source, conversion);
+        Writer writer(context, source, conversion);
+        result = sequence(writer);
     }
 
     std::string Code() const { return ToHex(conversion.own.code.Bytes()); }
@@ -42,8 +42,7 @@ struct Written {
 
     CGlobalData global;
     Conversion conversion;
-    Result code_result;
-    Result csv_result;
+    Result result;
 };
 
 Result Move(Writer& w) {
@@ -98,7 +97,7 @@ TEST(Writer, APointerIsLoadedIntoTheRegisterOfItsPosition) {
         EXPECT_EQ(written.Code(), c.code);
         EXPECT_EQ(written.Steps(), 3);
     }
-    EXPECT_EQ(Written(WiredCJ2H(), {"X", "*D12288", "D0"}, Move).code_result, kOperandError);
+    EXPECT_EQ(Written(WiredCJ2H(), {"X", "*D12288", "D0"}, Move).result, kOperandError);
 }
 
 TEST(Writer, OperandsAreStagedAsUnsignedDoubleWords) {
@@ -117,10 +116,10 @@ TEST(Writer, OperandsAreStagedAsUnsignedDoubleWords) {
     EXPECT_EQ(Written(cj, {"X", "&65535", "T7"}, Stage).Cells(), "MOV K-1 W1E MOV K0 W1F MOV ST7 W20 MOV K0 W21");
     EXPECT_EQ(Written(cj, {"X", "W1", "5"}, Stage).Cells(), "DMOV K4M16 W1E DMOV K4Y50 W20");
     for (const char* operand : {"@D100", "+1", "1000", "A262", "E0_100", "D12288", "W512"}) {
-        EXPECT_EQ(Written(cj, {"X", "D0", operand}, Stage).code_result, kOperandError) << operand;
+        EXPECT_EQ(Written(cj, {"X", "D0", operand}, Stage).result, kOperandError) << operand;
     }
     for (const char* operand : {"&1", "AR1", "253"}) {
-        EXPECT_EQ(Written(PackedC200HX(), {"X", operand, "DM0"}, Stage).code_result, kOperandError) << operand;
+        EXPECT_EQ(Written(PackedC200HX(), {"X", operand, "DM0"}, Stage).result, kOperandError) << operand;
     }
 }
 
@@ -156,7 +155,7 @@ TEST(Writer, RecordsTheDevicesThatTheSourceUses) {
     };
     for (const auto& c : cases) {
         const Written written(c.global, {"X", c.operand, "#0"}, c.sequence);
-        EXPECT_EQ(written.code_result, kConverted) << c.operand;
+        EXPECT_EQ(written.result, kConverted) << c.operand;
         EXPECT_EQ(written.global.UsedRange(c.device), c.range) << c.operand;
     }
 }
@@ -183,22 +182,30 @@ TEST(Placeholder, ReplacesAllThatWasNotKept) {
     EXPECT_EQ(written.Cells(), "LD SM400 OUT M5000");
     EXPECT_EQ(written.Code(), "03 00 03 05 91 90 01 05 03 20 03 05 90 88 13 05");
     EXPECT_EQ(written.Steps(), 2);
-    EXPECT_EQ(written.code_result, kOperandError);
-    EXPECT_EQ(written.csv_result, kOperandError);
+    EXPECT_EQ(written.result, kOperandError);
 }
 
 TEST(Placeholder, ReplacesWhatDoesNotFit) {
-    const auto moves = [](int count) {
-        return Written(WiredCJ2H("JA2"), {"X", "D0", "D1"}, [count](Writer& w) {
+    const auto moves = [](int count, bool after_kept_load = false) {
+        return Written(WiredCJ2H("JA2"), {"X", "D0", "D1"}, [=](Writer& w) {
+            if (after_kept_load) EmitAlwaysOn(w);
             for (int i = 0; i < count; ++i) w.instruction(op::MOV, {w.word(1), w.word(2)});
             return w.finish();
         });
     };
-    // A move is 13 of 256 bytes in the code, and 51 of 2,560 in the rows.
-    EXPECT_EQ(moves(19).code_result, kConverted);
-    EXPECT_EQ(moves(20).Code(), "03 20 03 05 90 88 13 05");
-    EXPECT_EQ(moves(50).csv_result, kConverted);
-    EXPECT_EQ(moves(51).Cells(), "OUT M5000");
+    // A move is 13 of 256 bytes in the code, and 51 of 2,560 in the rows: the code is full first, and both outputs
+    // hold the placeholder in place of what was not kept.
+    EXPECT_EQ(moves(19).result, kConverted);
+    const Written full = moves(20);
+    EXPECT_EQ(full.result, kOperandError);
+    EXPECT_EQ(full.Code(), "03 20 03 05 90 88 13 05");
+    EXPECT_EQ(full.Cells(), "OUT M5000");
+    // The load takes 8 bytes, and 19 moves fit beside it.
+    EXPECT_EQ(moves(19, true).result, kConverted);
+    const Written full_after_load = moves(20, true);
+    EXPECT_EQ(full_after_load.result, kOperandError);
+    EXPECT_EQ(full_after_load.Code(), "03 00 03 05 91 90 01 05 03 20 03 05 90 88 13 05");
+    EXPECT_EQ(full_after_load.Cells(), "LD SM400 OUT M5000");
 }
 
 TEST(Placeholder, FollowsTheModeAndTheTarget) {
