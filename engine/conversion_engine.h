@@ -2,9 +2,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
-#include "engine/buffer.h"
 #include "engine/channel_map.h"
 #include "engine/global_data.h"
 #include "engine/instruction.h"
