@@ -1,5 +1,7 @@
 #include "app/dev_conv_tool.h"
 
+#include <fmt/printf.h>
+
 #include <QGridLayout>
 
 #include "app/message_box.h"

@@ -1,5 +1,7 @@
 #include "fuzz/meaning.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <optional>
 #include <tuple>

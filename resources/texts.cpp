@@ -1,5 +1,7 @@
 #include "resources/texts.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,6 +35,56 @@ std::vector<std::string_view> Conversions(std::string_view format) {
 
 Texts::Texts() {
     for (const auto& [id, wording] : kBuiltInTexts) texts_.emplace(id, cp932::FromUtf8(wording));
+}
+
+std::string Texts::Fill(std::string_view format, std::span<const Argument> arguments) {
+    std::string text;
+    text.reserve(format.size() + 16);
+    std::size_t next = 0;
+    while (!format.empty()) {
+        const std::size_t percent = std::min(format.find('%'), format.size());
+        text += format.substr(0, percent);
+        format.remove_prefix(percent);
+        if (format.empty()) break;
+        if (format.starts_with("%%")) {
+            text += '%';
+            format.remove_prefix(2);
+            continue;
+        }
+        // "%", an optional "0", the width, the kind; Replace lets no other form in.
+        std::size_t at = 1;
+        const bool zeros = at < format.size() && format[at] == '0';
+        at += zeros;
+        std::size_t width = 0;
+        for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at)
+            width = width * 10 + (format[at] - '0');
+        const char kind = at < format.size() ? format[at] : '\0';
+        format.remove_prefix(std::min(at + 1, format.size()));
+        if (next == arguments.size()) continue;
+        const Argument& argument = arguments[next++];
+        if (!argument.is_number) {
+            text.append(width - std::min(width, argument.text.size()), ' ');
+            text += argument.text;
+            continue;
+        }
+        char digits[24];
+        const bool hex = kind == 'X';
+        const auto end =
+            std::to_chars(digits, std::end(digits), hex ? argument.bits : argument.magnitude, hex ? 16 : 10).ptr;
+        std::size_t length = end - digits;
+        if (hex) {
+            for (char* digit = digits; digit != end; ++digit) {
+                if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
+            }
+        }
+        const bool minus = !hex && argument.is_negative;
+        const std::size_t padding = width - std::min(width, length + minus);
+        if (!zeros) text.append(padding, ' ');
+        if (minus) text += '-';
+        if (zeros) text.append(padding, '0');
+        text.append(digits, length);
+    }
+    return text;
 }
 
 bool Texts::Replace(uint16_t number, std::string text) {

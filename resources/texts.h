@@ -1,10 +1,12 @@
 #pragma once
 
-#include <fmt/printf.h>
-
+#include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace zelvor {
 
@@ -21,10 +23,32 @@ public:
 
     [[nodiscard]] const std::string& operator[](TextId id) const { return texts_.at(id); }
 
-    // Fills the text's printf conversions; strings pass through byte for byte.
+    // A value for a conversion: a number, or a string that passes through byte for byte.
+    struct Argument {
+        template <std::integral Number>
+        requires(!std::same_as<Number, bool> && !std::same_as<Number, char>)
+            Argument(Number number)  // NOLINT(google-explicit-constructor)
+            : is_number(true),
+              is_negative(std::cmp_less(number, 0)),
+              magnitude(is_negative ? uint64_t{0} - static_cast<uint64_t>(number) : static_cast<uint64_t>(number)),
+              bits(static_cast<uint64_t>(number) & (sizeof(Number) <= sizeof(int) ? 0xFFFF'FFFF : ~uint64_t{0})) {}
+        Argument(std::string_view string) : text(string) {}    // NOLINT(google-explicit-constructor)
+        Argument(const std::string& string) : text(string) {}  // NOLINT(google-explicit-constructor)
+        Argument(const char* string) : text(string) {}         // NOLINT(google-explicit-constructor)
+
+        bool is_number = false;
+        bool is_negative = false;
+        uint64_t magnitude = 0;  // for "%d"
+        uint64_t bits = 0;       // for "%X": a negative number in the width of an int, or of its own when wider
+        std::string_view text;
+    };
+
+    // Fills the text's printf conversions as printf does, in the forms that the texts have: "%d", "%X" and "%s", each
+    // with or without a width and a leading "0", and "%%".
     template <typename... Args>
     [[nodiscard]] std::string Format(TextId id, const Args&... args) const {
-        return fmt::sprintf((*this)[id], args...);
+        const Argument arguments[] = {Argument(args)..., Argument("")};
+        return Fill((*this)[id], std::span(arguments, sizeof...(Args)));
     }
 
     // Takes a text (code page 932) of a resource bundle in place of the built-in one. Refuses an unknown number, and a
@@ -32,6 +56,8 @@ public:
     [[nodiscard]] bool Replace(uint16_t number, std::string text);
 
 private:
+    static std::string Fill(std::string_view format, std::span<const Argument> arguments);
+
     std::unordered_map<TextId, std::string> texts_;
 };
 

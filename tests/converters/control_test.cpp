@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/converters/line_converter.h"
 
 namespace zelvor::test {

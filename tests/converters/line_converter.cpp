@@ -1,5 +1,7 @@
 #include "tests/converters/line_converter.h"
 
+#include <fmt/format.h>
+
 #include "converters/instructions/instruction_set.h"
 #include "platform/cp932.h"
 #include "tests/support/code_decoder.h"

@@ -1,6 +1,7 @@
 // What must hold for every row of the three tables, whatever its operands.
 #include "tests/converters/sweep.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "converters/instructions/instruction_set.h"

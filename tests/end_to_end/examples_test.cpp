@@ -2,6 +2,8 @@
 // and review their difference:
 //
 //     ZELVOR_UPDATE_GOLDEN=1 scripts/test
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <regex>
 

@@ -27,6 +27,23 @@ TEST(Texts, FormatFillsConversionsAndKeepsBytes) {
                     .ends_with(" \x95\x5C\xFF\x81"));
 }
 
+// Each form of conversion that the texts have, as printf fills it: widths, zeros, signs, the hexadecimal of a negative
+// number in the width of an int or of its own type, and arguments beyond the conversions.
+TEST(Texts, FormatFillsEachFormAsPrintfDoes) {
+    const Texts texts;
+    EXPECT_EQ(cp932::ToUtf8(texts.Format(TextId::WarnTimerFormat, -12, 7, size_t{0}, int64_t{-3}, std::string("TIM"))),
+              "  -12:警告2 No.007 , 0 -> -3 ,TIM命令の設定値と現在値のデータ形式を確認してください。");
+    EXPECT_EQ(
+        cp932::ToUtf8(texts.Format(TextId::WarnTimerFormat, 123456, -7, 1234, uint64_t{18446744073709551615u}, "")),
+        "123456:警告2 No.-07 , 1234 -> 18446744073709551615 ,命令の設定値と現在値のデータ形式を確認してください。");
+    EXPECT_EQ(cp932::ToUtf8(texts.Format(TextId::RangeXY, 0, 1, 2, 3, 0xABC, uint16_t{0x1F}, 16, "extra")),
+              "入出力デバイス 0.1～2.3  →  X/Y0ABC～001F (16点)");
+    EXPECT_EQ(cp932::ToUtf8(texts.Format(TextId::RangeXY, 0, 0, 0, 0, int16_t{-1}, int64_t{-2}, 0)),
+              "入出力デバイス 0.0～0.0  →  X/YFFFFFFFF～FFFFFFFFFFFFFFFE (0点)");
+    EXPECT_EQ(cp932::ToUtf8(texts.Format(TextId::ValidRangeB, 0x7FFF)), "有効なデバイス範囲はB0～B7FFFまでです。");
+    EXPECT_EQ(cp932::ToUtf8(texts.Format(TextId::ConversionProgress, 100)), "プログラム変換中 100 % 完了");
+}
+
 TEST(Texts, ReplacementMustKeepTheConversions) {
     constexpr auto kNote = static_cast<uint16_t>(TextId::ErrorNote);
     Texts texts;

@@ -2,6 +2,8 @@
 // framework.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #include "workflow/passes/passes.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "tests/workflow/program_text.h"

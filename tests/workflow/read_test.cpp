@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/support/hex.h"
 #include "tests/workflow/program_text.h"
 #include "tests/workflow/workflow_fixture.h"

@@ -1,4 +1,5 @@
 // Every form of a source operand, as code items and as a CSV cell.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>

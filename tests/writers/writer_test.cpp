@@ -1,4 +1,5 @@
 // One sequence through the writer, into both outputs.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <regex>

@@ -1,5 +1,7 @@
 #include "workflow/parameters/io_slots.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
 
 #include "platform/cp932.h"

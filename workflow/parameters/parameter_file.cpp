@@ -1,5 +1,7 @@
 #include "workflow/parameters/parameter_file.h"
 
+#include <fmt/format.h>
+
 #include "engine/diagnostics.h"
 #include "workflow/parameters/substitute_devices.h"
 
