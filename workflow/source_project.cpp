@@ -20,6 +20,8 @@ void CVariableList::Add(const VariableRecord& record) {
 }
 
 std::optional<std::string_view> CVariableList::Lookup(std::string_view name) const {
+    // Most programs have no local variables: the lookup of each operand ends here, without hashing it.
+    if (operands_.Entries().empty()) return std::nullopt;
     const std::string_view* operand = operands_.Find(name);
     return operand ? std::optional(*operand) : std::nullopt;
 }
