@@ -31,6 +31,11 @@ bool IsKey(std::string_view trimmed_line) {
     return assign != std::string_view::npos && assign > 0;
 }
 
+// "Name:=" with nothing behind its first ":=", so that its value is the block or here-text behind it.
+bool IsBareKeyLine(std::string_view trimmed_line) {
+    return trimmed_line.ends_with(":=") && trimmed_line.find(":=") == trimmed_line.size() - 2;
+}
+
 }  // namespace
 
 std::string DecodeHexLines(std::span<const std::string_view> lines) {
@@ -57,7 +62,9 @@ bool CCXProjectList::SplitLines(std::string text) {
     lines_.clear();
     lines_.reserve(text_.size() / kUsualLineBytes);
     initials_.clear();
+    initials_.reserve(lines_.capacity());
     depths_.clear();
+    depths_.reserve(lines_.capacity());
     damage_.reset();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
@@ -90,9 +97,6 @@ void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, 
 //     $?St$Bk?_#[3]
 void CCXProjectList::IndexLine(Index& index) {
     const std::size_t at = lines_.size() - 1;
-    const std::string_view line = Trim(lines_[at]);
-    const bool follows_key = std::exchange(index.follows_key, false);
-    const bool follows_variable = std::exchange(index.follows_variable, false);
     initials_.push_back('\0');
     depths_.push_back(index.depth);
     if (index.delimiter) {
@@ -103,6 +107,9 @@ void CCXProjectList::IndexLine(Index& index) {
         }
         return;
     }
+    const std::string_view line = Trim(lines_[at]);
+    const bool follows_key = std::exchange(index.follows_key, false);
+    const bool follows_variable = std::exchange(index.follows_variable, false);
     if (line.starts_with(kDelimiterStart)) {
         if (!follows_key && !follows_variable) NoteDamage(TextId::DamageTextWithoutKey, at);
         index.delimiter = line;
@@ -135,7 +142,7 @@ void CCXProjectList::IndexLine(Index& index) {
     depths_.back() = index.depth += nesting;
     if (nesting > 0) index.open_blocks.push_back(at);
     if (nesting < 0) index.open_blocks.pop_back();
-    index.follows_key = IsBareKey(at);
+    index.follows_key = IsBareKeyLine(line);
 }
 
 void CCXProjectList::FinishIndex(const Index& index) {
@@ -179,9 +186,7 @@ std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
     return std::nullopt;
 }
 
-bool CCXProjectList::IsBareKey(std::size_t line) const {
-    return Trim(lines_[line]).ends_with(":=") && Value(line).empty();
-}
+bool CCXProjectList::IsBareKey(std::size_t line) const { return IsBareKeyLine(Trim(lines_[line])); }
 
 void CCXProjectList::FindFirstProgram() {
     // The first controller ends where a second one begins, as far out as the first.
