@@ -289,12 +289,22 @@ TEST_F(ReadPhase, RefusesATextThatRunsIntoALaterRung) {
     }
 }
 
+// The jump ends counted are those that get a pointer of their own: of jump 0 in either form of the function code, and
+// on CS/CJ every JME0.
 TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
-    const std::string text = Repeat("IL(02)|IL(002)|", 175) + "JME(05) #00|JME(05) #0|JME(05) #1|JME0(516)";
-    CountJumpsAndInterlocks(context, ParseProgram(text));
-    EXPECT_EQ(global.Params.mc_contact_count, 300);
-    EXPECT_THAT(user.reading_status, ElementsAre(texts.Format(TextId::InterlockCount, 350),
-                                                 texts.Format(TextId::JumpCount, 3), texts[TextId::AnalysisDone]));
+    const std::string text = Repeat("IL(02)|IL(002)|", 175) +
+                             "JME(05) #00|JME(005) #0|JME(05) #1|JME(005) #2|JME0(516) #1|JME0(516) &0|JME0(516) &3";
+    const std::pair<std::string_view, int> cases[] = {{"C200H", 2}, {"C200HX", 2}, {"CJ1M", 3}};
+    for (const auto& [model, jump_ends] : cases) {
+        global.SetSourceModel(model);
+        context.reading_status.Clear();
+        CountJumpsAndInterlocks(context, ParseProgram(text));
+        EXPECT_EQ(global.Params.mc_contact_count, 300);
+        EXPECT_THAT(user.reading_status,
+                    ElementsAre(texts.Format(TextId::InterlockCount, 350), texts.Format(TextId::JumpCount, jump_ends),
+                                texts[TextId::AnalysisDone]))
+            << model;
+    }
 }
 
 struct Browsing : WorkflowFixture {

@@ -89,14 +89,21 @@ void PassNumberJumps(WorkingProgram& program) {
         }
         if (IsOneOf(line[0], "ILC(03)", "ILC(003)")) interlocked = false;
 
-        const bool is_jump = is_cs_cj ? line[0] == "JMP0(515)" : IsOneOf(line[0], "JMP(04)", "JMP(004)");
-        const bool is_jump_end = is_cs_cj ? line[0] == "JME0(516)" : IsOneOf(line[0], "JME(05)", "JME(005)");
-        if (!(is_jump || is_jump_end) || !(is_cs_cj || HasJumpNumberZero(line, program.series))) continue;
+        const NumberedJump numbered = NumberedJumpOf(line, program.series);
+        if (numbered == NumberedJump::None) continue;
         if (WriteNumber(program, line, is_cs_cj ? '&' : '#', jump, kFirstSubroutinePointer)) {
             line[2] = mark::kNumberedJump;
         }
-        if (is_jump_end) ++jump;
+        if (numbered == NumberedJump::End) ++jump;
     }
+}
+
+NumberedJump NumberedJumpOf(const ProgLine& line, Series series) {
+    const bool is_cs_cj = series == Series::CsCj;
+    const bool is_jump = is_cs_cj ? line[0] == "JMP0(515)" : IsOneOf(line[0], "JMP(04)", "JMP(004)");
+    const bool is_jump_end = is_cs_cj ? line[0] == "JME0(516)" : IsOneOf(line[0], "JME(05)", "JME(005)");
+    if (!(is_jump || is_jump_end) || !(is_cs_cj || HasJumpNumberZero(line, series))) return NumberedJump::None;
+    return is_jump ? NumberedJump::Jump : NumberedJump::End;
 }
 
 void MarkRetentiveTimers(const WorkingProgram& program, CGlobalData& global) {

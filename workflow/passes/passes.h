@@ -30,6 +30,11 @@ void PassOutputStack(WorkingProgram& program, const RungTable& rungs);
 // Gives each interlock its MC contact, and each jump 0 and its jump end a pointer of their own.
 void PassNumberJumps(WorkingProgram& program);
 
+// The jumps and jump ends that PassNumberJumps gives a pointer: on CS/CJ every JMP0 and JME0, on the others each JMP
+// and JME with jump number 0, in either form of its function code.
+enum class NumberedJump : uint8_t { None, Jump, End };
+[[nodiscard]] NumberedJump NumberedJumpOf(const ProgLine& line, Series series);
+
 // Ends the main program before the first subroutine.
 void PassSubroutineEnd(WorkingProgram& program);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "engine/operand.h"
+#include "workflow/passes/passes.h"
 #include "workflow/read/source_reader.h"
 
 namespace zelvor {
@@ -228,10 +229,6 @@ private:
     std::optional<SourceDamage> damage_;
 };
 
-bool EndsJumpZero(const ProgLine& line) {
-    return line[0] == "JME0(516)" || (line[0] == "JME(05)" && IsOneOf(line[1], "#00", "#0"));
-}
-
 }  // namespace
 
 bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progress) {
@@ -267,7 +264,7 @@ void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {
         if (!text.starts_with("IL") && !text.starts_with("JME")) continue;  // not worth splitting
         const ProgLine line = SplitInstruction(text);
         interlocks += IsInterlock(line);
-        jump_ends += EndsJumpZero(line);
+        jump_ends += NumberedJumpOf(line, context.global.GetSourceSeries()) == NumberedJump::End;
     }
     context.global.Params.mc_contact_count =
         static_cast<int16_t>(std::min(interlocks, ConversionParameters::kMaxMcContacts));
