@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string_view>
+#include <utility>
+
+#include "platform/path.h"
 
 namespace zelvor {
 namespace {
@@ -415,13 +419,45 @@ std::string HelpPageName(uint16_t help_topic, bool series3) {
 }
 
 std::string GetFileErrorText(platform::FileError cause, const Texts& texts) {
-    using platform::FileError;
-    if (cause < FileError::Generic || cause > FileError::EndOfFile) return {};
-    return texts[static_cast<TextId>(static_cast<int>(TextId::FileReadFailed) + static_cast<int>(cause) - 1)];
+    using enum platform::FileError;
+    static constexpr std::pair<platform::FileError, TextId> kCauses[] = {
+        {Generic, TextId::FileReadFailed},
+        {FileNotFound, TextId::FileNotFound},
+        {BadPath, TextId::FileBadPath},
+        {TooManyOpenFiles, TextId::FileTooManyOpen},
+        {AccessDenied, TextId::FileAccessDenied},
+        {InvalidFile, TextId::FileInvalidHandle},
+        {RemoveCurrentFolder, TextId::FileRemoveCurrentDirectory},
+        {FolderFull, TextId::FileDirectoryFull},
+        {BadSeek, TextId::FileBadSeek},
+        {HardwareIo, TextId::FileHardwareError},
+        {SharingViolation, TextId::FileSharingViolation},
+        {LockViolation, TextId::FileLockViolation},
+        {DiskFull, TextId::FileDiskFull},
+        {EndOfFile, TextId::FileEndOfFile},
+        {FolderNotWritable, TextId::FileFolderNotWritable},
+        {FileWriteProtected, TextId::FileWriteProtected},
+        {ReadOnlyDrive, TextId::FileReadOnlyDrive},
+        {FolderInPlace, TextId::FileFolderInPlace},
+    };
+    const auto* found = std::ranges::find(kCauses, cause, &std::pair<platform::FileError, TextId>::first);
+    return found == std::end(kCauses) ? std::string() : texts[found->second];
+}
+
+std::string FileFailureText(std::string_view reason, std::string_view path, std::string_view outcome,
+                            const Texts& texts) {
+    return texts.Format(TextId::FileFailed, reason, path, outcome);
 }
 
 std::string FileFailureText(std::string_view reason, std::string_view path, TextId outcome, const Texts& texts) {
-    return texts.Format(TextId::FileFailed, reason, path, texts[outcome]);
+    return FileFailureText(reason, path, texts[outcome], texts);
+}
+
+std::string FileFailureText(platform::FileError cause, std::string_view path, std::string_view outcome,
+                            const Texts& texts) {
+    const std::string reason = GetFileErrorText(cause, texts);
+    if (cause != platform::FileError::FolderNotWritable) return FileFailureText(reason, path, outcome, texts);
+    return texts.Format(TextId::FolderFailed, reason, platform::ParentFolder(path), outcome);
 }
 
 }  // namespace zelvor

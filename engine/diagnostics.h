@@ -33,7 +33,12 @@ struct ErrorInfo {
 [[nodiscard]] std::string GetFileErrorText(platform::FileError cause, const Texts& texts);
 
 // The message of a file that a command could not read or write: why, which file, and what became of the command.
+[[nodiscard]] std::string FileFailureText(std::string_view reason, std::string_view path, std::string_view outcome,
+                                          const Texts& texts);
 [[nodiscard]] std::string FileFailureText(std::string_view reason, std::string_view path, TextId outcome,
+                                          const Texts& texts);
+// The same for a cause. When the folder that was to hold the file refused it, the message names that folder instead.
+[[nodiscard]] std::string FileFailureText(platform::FileError cause, std::string_view path, std::string_view outcome,
                                           const Texts& texts);
 
 }  // namespace zelvor

@@ -20,6 +20,11 @@ enum class [[nodiscard]] FileError {
     LockViolation = 12,
     DiskFull = 13,
     EndOfFile = 14,
+    // Causes of a failed write that the host tells apart.
+    FolderNotWritable = 15,  // the folder that was to hold it may not be written
+    FileWriteProtected = 16,
+    ReadOnlyDrive = 17,
+    FolderInPlace = 18,  // a folder stands where the file belongs
 };
 // clang-format on
 

@@ -158,7 +158,7 @@ FileError FileBatch::Commit() {
     return error;
 }
 
-StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) {
+StagedFolder::StagedFolder(const FileSystem& files, std::string_view path) : files_(files) {
     const auto host_path = files.ToHost(path);
     std::error_code error;
     if (host_path) host_target_ = fs::canonical(*host_path, error);  // where a link leads
@@ -172,9 +172,13 @@ StagedFolder::~StagedFolder() {
 
 FileError StagedFolder::Commit() {
     if (error_ != FileError::None) return error_;
-    const FileError error = ReplaceHostFolder(host_path_, host_target_);
+    fs::path old_copy;
+    const FileError error = ReplaceHostFolder(host_path_, host_target_, old_copy);
     if (error == FileError::None) path_.clear();
+    if (!old_copy.empty()) old_copy_ = files_.FromHost(old_copy);
     return error;
 }
+
+bool IsTemporaryName(std::string_view name) { return IsHostTemporaryName(NameToHost(name)); }
 
 }  // namespace zelvor::platform

@@ -119,11 +119,17 @@ public:
 
     // Puts this folder in the other's place, and deletes that one (ReplaceHostFolder).
     FileError Commit();
+    // After Commit, the folder that holds what is left of the other one, if anything (ReplaceHostFolder); else empty.
+    [[nodiscard]] const std::string& OldCopy() const { return old_copy_; }
 
 private:
+    const FileSystem& files_;
     std::filesystem::path host_target_, host_path_;
-    std::string path_;
+    std::string path_, old_copy_;
     FileError error_ = FileError::None;
 };
+
+// Whether a name is one that the program gives what it writes beside a file or folder, before that takes its place.
+[[nodiscard]] bool IsTemporaryName(std::string_view name);
 
 }  // namespace zelvor::platform

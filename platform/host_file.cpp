@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,16 +64,68 @@ FileError LastError() {
     }
 }
 
+// What a write failed for. The same causes as LastError, where those of a write can be told apart: a folder that may
+// not be written, a drive that no one may write, a folder in the place of a file.
+FileError WriteError() {
+    switch (errno) {
+    case EACCES:
+    case EPERM: return FileError::FolderNotWritable;
+    case EROFS: return FileError::ReadOnlyDrive;
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST: return FileError::FolderInPlace;
+    default: return LastError();
+    }
+}
+
 int CreateNew(const fs::path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE); }
+
+constexpr std::string_view kTemporaryPrefix = ".zelvor-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // Finds a name beside `path` that no one uses, and has `create` make it there. Gives the cause when it cannot.
 template <typename Create>
 FileError CreateBeside(const fs::path& path, fs::path& name, const Create& create) {
     for (int attempt = 0;; ++attempt) {
-        name = path.parent_path() / fmt::format(".zelvor-{}-{}.tmp", getpid(), attempt);
+        name = path.parent_path() / fmt::format("{}{}-{}{}", kTemporaryPrefix, getpid(), attempt, kTemporarySuffix);
         if (create(name)) return FileError::None;
-        if (errno != EEXIST) return LastError();
+        if (errno != EEXIST) return WriteError();
     }
+}
+
+// Whether `path` is where a volume is mounted, and so is no part of the folder around it. Follows no link.
+bool IsMountPoint(const fs::path& path, dev_t volume) {
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0) return false;
+    return makedev(status.stx_dev_major, status.stx_dev_minor) != volume ||
+           (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
+// Deletes what `folder` holds and then the folder, as far as it can: links, but not what they lead to; never what lies
+// on another volume. Whether all is gone.
+bool RemoveTree(const fs::path& folder, dev_t volume) {
+    std::error_code error, ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    bool whole = true;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        if (entry->symlink_status(ignored).type() != fs::file_type::directory) {
+            whole = unlink(entry->path().c_str()) == 0 && whole;
+        } else {
+            whole = !IsMountPoint(entry->path(), volume) && RemoveTree(entry->path(), volume) && whole;
+        }
+    }
+    return !error && whole && rmdir(folder.c_str()) == 0;
+}
+
+// Gives `folder` the permissions `mode`, and takes from all it holds what `mode` does not give the group or others.
+void TakePermissions(const fs::path& folder, mode_t mode) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        struct stat status {};
+        if (lstat(entry->path().c_str(), &status) != 0 || S_ISLNK(status.st_mode)) continue;
+        chmod(entry->path().c_str(), status.st_mode & ACCESSPERMS & (mode | S_IRWXU));
+    }
+    chmod(folder.c_str(), mode & ALLPERMS);
 }
 
 bool WriteAll(const Descriptor& file, const NextPiece& next_piece) {
@@ -116,7 +169,11 @@ FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece,
     // A rename would replace even a write-protected file or a device.
     struct stat earlier {};
     const bool replaces = lstat(path.c_str(), &earlier) == 0 && !S_ISLNK(earlier.st_mode);
-    if (replaces && (!S_ISREG(earlier.st_mode) || access(path.c_str(), W_OK) != 0)) return FileError::AccessDenied;
+    if (replaces && S_ISDIR(earlier.st_mode)) return FileError::FolderInPlace;
+    if (replaces && !S_ISREG(earlier.st_mode)) return FileError::AccessDenied;
+    if (replaces && access(path.c_str(), W_OK) != 0) {
+        return errno == EROFS ? FileError::ReadOnlyDrive : FileError::FileWriteProtected;
+    }
 
     int number = -1;
     const FileError created = CreateBeside(path, temporary, [&](const fs::path& name) {
@@ -135,48 +192,51 @@ FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece,
 
 FileError PutHostFileInPlace(const fs::path& temporary, const fs::path& path) {
     if (rename(temporary.c_str(), path.c_str()) == 0) return FileError::None;
-    const FileError error = LastError();
+    const FileError error = WriteError();
     unlink(temporary.c_str());
     return error;
 }
 
 FileError CreateHostFolderBeside(const fs::path& path, fs::path& folder) {
-    return CreateBeside(path, folder, [](const fs::path& name) { return mkdir(name.c_str(), ACCESSPERMS) == 0; });
+    return CreateBeside(path, folder, [](const fs::path& name) { return mkdir(name.c_str(), S_IRWXU) == 0; });
 }
 
-FileError ReplaceHostFolder(const fs::path& staged, const fs::path& path) {
+FileError ReplaceHostFolder(const fs::path& staged, const fs::path& path, fs::path& old_copy) {
+    old_copy.clear();
     struct stat earlier {};
-    if (lstat(path.c_str(), &earlier) == 0 && S_ISDIR(earlier.st_mode))
-        chmod(staged.c_str(), earlier.st_mode & ALLPERMS);
+    if (lstat(path.c_str(), &earlier) != 0) return LastError();
+    if (S_ISDIR(earlier.st_mode)) TakePermissions(staged, earlier.st_mode);
     fs::path old = staged;
     if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS) return LastError();
+        if (errno != EINVAL && errno != ENOSYS) return WriteError();
         // This file system cannot exchange two names, so the old folder steps aside first. Its new name is one that was
         // free a moment ago; only this process makes names of that form.
         if (const FileError error = CreateHostFolderBeside(path, old); error != FileError::None) return error;
         rmdir(old.c_str());
-        if (rename(path.c_str(), old.c_str()) != 0) return LastError();
+        if (rename(path.c_str(), old.c_str()) != 0) return WriteError();
         if (rename(staged.c_str(), path.c_str()) != 0) {
-            const FileError error = LastError();
-            rename(old.c_str(), path.c_str());
+            const FileError error = WriteError();
+            if (rename(old.c_str(), path.c_str()) != 0) old_copy = old;
             return error;
         }
     }
-    RemoveHostFolder(old);
+    if (!RemoveHostFolder(old)) old_copy = old;
     return FileError::None;
 }
 
-void RemoveHostFolder(const fs::path& folder) {
-    std::error_code error, ignored;
-    const auto open_up = [&ignored](const fs::path& path) {
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+bool RemoveHostFolder(const fs::path& folder) {
+    struct stat status {};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && RemoveTree(folder, status.st_dev);
+}
+
+bool IsHostTemporaryName(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+    name = name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    const std::size_t dash = name.find('-');
+    const auto is_number = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     };
-    open_up(folder);
-    // The walk opens a folder after it has visited it, and follows no link.
-    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
-        if (entry->symlink_status(ignored).type() == fs::file_type::directory) open_up(*entry);
-    }
-    fs::remove_all(folder, error);
+    return dash != name.npos && is_number(name.substr(0, dash)) && is_number(name.substr(dash + 1));
 }
 
 bool EnsureHostFolder(const fs::path& path) {

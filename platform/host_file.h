@@ -35,17 +35,25 @@ FileError WriteHostFileBeside(const std::filesystem::path& path, const NextPiece
 // The second half: puts `temporary` in the place of `path`. After an error `temporary` is removed.
 FileError PutHostFileInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path);
 
-// Creates an empty folder beside `path`, under a name of its own that `folder` receives.
+// Creates an empty folder beside `path` that only its owner may enter, under a name of its own that `folder` receives.
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);
 
-// Puts the folder `staged` in the place of the folder `path`, with that one's permissions, and deletes that one
-// (RemoveHostFolder). Where the file system allows, the two change places in one step. After an error both are as they
-// were. `path` is where a link leads, never the link: the link stays and leads to the new folder.
-FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path);
+// Puts the folder `staged` in the place of the folder `path`, and deletes that one (RemoveHostFolder). `staged` takes
+// the permissions of `path`, and all it holds is made as private as that: what `path` does not give the group or
+// others, no file in it does. Where the file system allows, the two change places in one step. After an error both
+// are as they were; unless the old folder could not be put back, and `old_copy` names the folder that holds it then.
+// After success, `old_copy` names the folder that holds what could not be deleted of the old one, if anything.
+// `path` is where a link leads, never the link: the link stays and leads to the new folder.
+FileError ReplaceHostFolder(const std::filesystem::path& staged, const std::filesystem::path& path,
+                            std::filesystem::path& old_copy);
 
-// Deletes the folder and all it holds: links, but not what they lead to. What is discarded is the user's own, so a
-// folder that its owner has write-protected, as a copy from a read-only disc is, is opened up before it is emptied.
-void RemoveHostFolder(const std::filesystem::path& folder);
+// Deletes the folder and all it holds: links, but not what they lead to, and nothing on a volume that is mounted in
+// it. What is discarded is the user's own, so a folder that its owner has write-protected, as a copy from a read-only
+// disc is, is opened up before it is emptied. Whether it is gone; after a failure, whatever could be deleted is.
+bool RemoveHostFolder(const std::filesystem::path& folder);
+
+// Whether a name is of the form that the files and folders above receive while they are written: ".zelvor-12-0.tmp".
+[[nodiscard]] bool IsHostTemporaryName(std::string_view name);
 
 // Makes `path` a folder: keeps a folder, creates a missing one, and replaces a symbolic link. False for anything else,
 // or when it cannot be created.

@@ -52,6 +52,12 @@ std::string_view FileName(std::string_view path) {
     return backslash == path.npos ? path : path.substr(backslash + 1);
 }
 
+std::string_view ParentFolder(std::string_view path) {
+    const std::size_t backslash = cp932::FindLast(path, '\\');
+    if (backslash == path.npos) return {};
+    return path.substr(0, DriveLetter(path) && backslash + 1 == kRootLength ? kRootLength : backslash);
+}
+
 std::string FileStem(std::string_view path) {
     const std::string_view name = FileName(path);
     return std::string(name.substr(0, name.rfind('.')));

@@ -19,6 +19,9 @@ inline constexpr std::size_t kRootLength = 3;   // and a backslash
 // The text after the last backslash; all of it when there is none.
 [[nodiscard]] std::string_view FileName(std::string_view path);
 
+// The folder that holds it: "C:\WORK\a.cxt" gives "C:\WORK", "C:\a.cxt" gives "C:\". Empty when there is no backslash.
+[[nodiscard]] std::string_view ParentFolder(std::string_view path);
+
 // The same without its extension: "C:\WORK\line3.cxt" gives "line3".
 [[nodiscard]] std::string FileStem(std::string_view path);
 

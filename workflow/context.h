@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,17 @@ public:
     void Clear() {
         lines_.clear();
         user_.ClearStatus(area_);
+    }
+    // Where the memory runs out, the list is left empty.
+    void Replace(std::vector<std::string> lines) {
+        Clear();
+        lines_ = std::move(lines);
+        try {
+            for (const std::string& line : lines_) user_.AddStatusLine(area_, line);
+        } catch (const std::bad_alloc&) {
+            Clear();
+            throw;
+        }
     }
     [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
 
@@ -72,12 +85,26 @@ struct Context {
         return result == platform::FileError::None;
     }
     // The same for a file that a save writes, with the file's name and what became of the save.
-    [[nodiscard]] bool Succeeded(platform::FileError result, std::string_view path, TextId outcome) const {
-        if (result != platform::FileError::None) ShowFileFailure(GetFileErrorText(result, texts), path, outcome);
+    [[nodiscard]] bool Succeeded(platform::FileError result, std::string_view path, std::string_view outcome) const {
+        if (result != platform::FileError::None) user.ShowMessage({FileFailureText(result, path, outcome, texts)});
         return result == platform::FileError::None;
+    }
+    [[nodiscard]] bool Succeeded(platform::FileError result, std::string_view path, TextId outcome) const {
+        return Succeeded(result, path, texts[outcome]);
     }
     // Ends every command that showed a file or save dialog.
     void RestoreProgramDirectory() const { files.SetCurrentFolder(files.ProgramFolder()); }
 };
+
+// Runs a stage under the wait cursor. Gives its answer, or nothing when the memory ran out.
+auto RunStage(const Context& context, auto stage) -> std::optional<decltype(stage())> {
+    try {
+        const WaitCursor wait(context.user);
+        return stage();
+    } catch (const std::bad_alloc&) {
+        context.ShowError(TextId::OutOfMemory);
+        return std::nullopt;
+    }
+}
 
 }  // namespace zelvor

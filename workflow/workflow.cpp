@@ -1,6 +1,5 @@
 #include "workflow/workflow.h"
 
-#include <new>
 #include <tuple>
 
 #include "workflow/convert/driver.h"
@@ -12,17 +11,6 @@
 
 namespace zelvor {
 namespace {
-
-// Runs a stage under the wait cursor. Gives its answer, or nothing when the memory ran out.
-auto RunStage(Context& context, auto stage) -> std::optional<decltype(stage())> {
-    try {
-        const WaitCursor wait(context.user);
-        return stage();
-    } catch (const std::bad_alloc&) {
-        context.ShowError(TextId::OutOfMemory);
-        return std::nullopt;
-    }
-}
 
 Message SourceReadMessage(IoTableStatus io_status, const Texts& texts) {
     if (io_status == IoTableStatus::NoUnits) {

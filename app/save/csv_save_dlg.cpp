@@ -20,7 +20,7 @@ bool CSVSaveDlg::PrepareFolder(const std::string& folder) {
     platform::FileSystem& files = context_.files;
     // A folder that cannot be entered is taken for a missing one, whose creation then fails.
     if (!files.CanEnter(folder)) {
-        return files.CreateFolder(folder) || Refuse(TextId::CreateFolderFailed, QMessageBox::NoIcon);
+        return files.CreateFolder(folder) || RefuseFolder(folder);
     }
     if (HoldsCsvFiles(files, folder) && !Confirm(TextId::AskOverwriteCsv, QMessageBox::No)) return false;
     files.SetCurrentFolder(folder);

@@ -131,6 +131,12 @@ bool FolderSaveDlg::Refuse(TextId message, QMessageBox::Icon icon) {
     return false;
 }
 
+bool FolderSaveDlg::RefuseFolder(const std::string& folder) {
+    const std::string& reason = context_.texts[TextId::CreateFolderFailed];
+    ShowMessage(this, context_, context_.Format(TextId::FolderNamed, reason, folder), QMessageBox::NoIcon);
+    return false;
+}
+
 bool FolderSaveDlg::Confirm(TextId question, QMessageBox::StandardButton default_button) {
     return AskYesNo(this, context_.Text(question), context_.Text(TextId::AppTitle), QMessageBox::Warning,
                     default_button);

@@ -50,6 +50,8 @@ protected:
 
     // Shows the message and gives false.
     bool Refuse(TextId message, QMessageBox::Icon icon);
+    // The same for a folder that could not be created, which it names.
+    bool RefuseFolder(const std::string& folder);
     [[nodiscard]] bool Confirm(TextId question, QMessageBox::StandardButton default_button);
 
     AppContext context_;

@@ -33,7 +33,7 @@ bool TarnProjSaveDlg::PrepareFolder(const std::string& folder) {
     // A folder that cannot be entered is taken for a missing one, whose creation then fails.
     const bool exists = files.CanEnter(folder);
     if (!exists && !Confirm(TextId::AskCreateProject, QMessageBox::Yes)) return false;
-    if (!CreateProjectFolders(files, folder)) return Refuse(TextId::CreateFolderFailed, QMessageBox::NoIcon);
+    if (const auto failed = CreateProjectFolders(files, folder)) return RefuseFolder(*failed);
     if (exists) files.SetCurrentFolder(folder);
     return true;
 }

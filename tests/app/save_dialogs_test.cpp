@@ -65,10 +65,15 @@ struct Scene {
     }
 
     // Whether these messages, and no others, were shown since the last call.
-    bool Said(std::initializer_list<TextId> ids) {
+    bool Said(std::initializer_list<TextId> ids, const QStringList& then = {}) {
         QStringList texts;
         for (const TextId id : ids) texts << app.context.Text(id);
-        return user.TakeMessages() == texts;
+        return user.TakeMessages() == texts + then;
+    }
+
+    // The message for a folder that could not be created.
+    [[nodiscard]] QString NotCreated(const std::string& folder) const {
+        return app.context.Format(TextId::FolderNamed, app.context.texts[TextId::CreateFolderFailed], folder);
     }
 
     bool Accepted() const { return !dialog.isVisible() && dialog.result() == QDialog::Accepted; }
@@ -262,14 +267,15 @@ private slots:
             lock(scene.app.drive);
             const AsOrdinaryUser ordinary;
             scene.Save("C:\\WORK", "locked");
-            QVERIFY(scene.Said({TextId::CreateFolderFailed}) && scene.dialog.isVisible());
+            QVERIFY(scene.Said({}, {scene.NotCreated("C:\\WORK\\locked")}) && scene.dialog.isVisible());
         }
         ProjectScene scene;
         lock(scene.app.drive);
         const AsOrdinaryUser ordinary;
         scene.user.WillAnswer(QMessageBox::Yes);
         scene.Save("C:\\WORK", "locked");
-        QVERIFY(scene.Said({TextId::AskCreateProject, TextId::CreateFolderFailed}) && scene.dialog.isVisible());
+        QVERIFY(scene.Said({TextId::AskCreateProject}, {scene.NotCreated("C:\\WORK\\locked\\Resource")}) &&
+                scene.dialog.isVisible());
     }
 
     void ARefusalKeepsTheDialogOpenAndTheDiskAsItWas() {
@@ -285,7 +291,7 @@ private slots:
         QVERIFY(scene.Said({TextId::ProjectInsideProject}));
         scene.user.WillAnswer(QMessageBox::Yes);
         scene.Save("C:\\missing", "New");
-        QVERIFY(scene.Said({TextId::AskCreateProject, TextId::CreateFolderFailed}));
+        QVERIFY(scene.Said({TextId::AskCreateProject}, {scene.NotCreated("C:\\missing\\New")}));
         QVERIFY(scene.dialog.isVisible() && scene.app.drive.Files() == files);
     }
 
@@ -295,7 +301,7 @@ private slots:
         scene.Click("save");
         QVERIFY(scene.Said({TextId::NameEndsWithPeriod}));
         scene.Save("C:\\missing", "New");
-        QVERIFY(scene.Said({TextId::CreateFolderFailed}) && scene.dialog.isVisible());
+        QVERIFY(scene.Said({}, {scene.NotCreated("C:\\missing\\New")}) && scene.dialog.isVisible());
         scene.Save("C:\\WORK\\Old", "New");
         QVERIFY(scene.Said({}) && scene.Accepted());
         QVERIFY(fs::is_empty(scene.app.drive / "WORK/Old/New"));

@@ -117,7 +117,7 @@ protected:
 
 TEST_P(FailedWrite, FolderInTheFilesPlace) {
     std::filesystem::create_directories(output / name);
-    ExpectFailure(SaveFile(), TextId::FileAccessDenied, Outcome(false), {});
+    ExpectFailure(SaveFile(), TextId::FileFolderInPlace, Outcome(false), {});
 }
 
 TEST_P(FailedWrite, DiskFullLeavesNothing) {
@@ -198,7 +198,7 @@ TEST_F(Saving, TheCsvExportIsOfferedAndCountsAfterACancelledOrFailedProject) {
     std::filesystem::create_directories(output / "project/Project.inf");
     EXPECT_EQ(Save(true, true), Saved::CsvFiles);
     EXPECT_THAT(Messages(),
-                ElementsAre(StartsWith(texts[TextId::FileAccessDenied]), texts[TextId::CsvSavedWithoutProject]));
+                ElementsAre(StartsWith(texts[TextId::FileFolderInPlace]), texts[TextId::CsvSavedWithoutProject]));
     EXPECT_THAT(user.remembered_folder, IsEmpty());
     user.messages.clear();
     user.suggested_targets.clear();

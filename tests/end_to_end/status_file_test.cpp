@@ -1,3 +1,9 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "tests/end_to_end/installation.h"
 #include "tests/support/cxt_text.h"
 
@@ -18,6 +24,36 @@ protected:
         workflow.OnLoadStatus();
     }
 };
+
+// A file of 32 MiB of line feeds is a list of 32 million lines, for which the memory runs out under a limit. The load
+// ends in a message, and the conversion's list stays on screen.
+TEST_F(StatusFile, ALoadForWhichTheMemoryRunsOutEndsInAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own memory does not fit under a limit";
+#endif
+    Convert("lifter_cj1m.cxt");
+    const Lines converted = user.conversion_status;
+    ASSERT_FALSE(converted.empty());
+    output.Write("status.log", kSignature + "\r\n" + std::string(32 << 20, '\n'));
+    user.messages.clear();
+    const pid_t child = fork();
+    if (child == 0) {
+        // Room for what the process holds now and the file, not for the list's lines.
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + (256 << 20);
+        const rlimit memory{limit, limit};
+        if (setrlimit(RLIMIT_AS, &memory) != 0) _exit(2);
+        Load();
+        const bool kept = user.conversion_status == converted && Messages() == Lines{texts[TextId::OutOfMemory]} &&
+                          workflow.State().can_save_status;
+        _exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
 
 TEST_F(StatusFile, ReadsBackAsItWasSaved) {
     workflow.OnSaveStatus();

@@ -44,11 +44,27 @@ TEST(Diagnostics, FileErrorsHaveTheirMessages) {
                                                  {1, "ファイルの読み出しに失敗しました。"},
                                                  {13, "ディスクの空き容量がありません。"},
                                                  {14, "ファイルの終わりに到達 。"},
-                                                 {15, ""}};
+                                                 {15, "このフォルダに書き込む権限がありません。"},
+                                                 {18, "同じ名前のフォルダがあるため、ファイルを書き込めません。"},
+                                                 {19, ""}};
     const Texts texts;
     for (const auto& [cause, message] : cases) {
         EXPECT_EQ(cp932::ToUtf8(GetFileErrorText(static_cast<platform::FileError>(cause), texts)), message);
     }
+}
+
+// Where the folder refused the file, that folder is what the user must look at.
+TEST(Diagnostics, AFileFailureNamesTheFolderThatRefusedIt) {
+    const Texts texts;
+    const auto text = [&](platform::FileError cause, const char* path) {
+        return cp932::ToUtf8(FileFailureText(cause, path, cp932::FromUtf8("保存されませんでした。"), texts));
+    };
+    EXPECT_EQ(text(platform::FileError::FolderNotWritable, R"(C:\WORK\Old\Tarn.zbk)"),
+              "このフォルダに書き込む権限がありません。\n\nフォルダ: C:\\WORK\\Old\n\n保存されませんでした。");
+    EXPECT_EQ(text(platform::FileError::FolderNotWritable, R"(C:\Old)"),
+              "このフォルダに書き込む権限がありません。\n\nフォルダ: C:\\\n\n保存されませんでした。");
+    EXPECT_EQ(text(platform::FileError::FileWriteProtected, R"(C:\WORK\Old\Tarn.zbk)"),
+              "ファイルが書込み禁止になっています。\n\nファイル: C:\\WORK\\Old\\Tarn.zbk\n\n保存されませんでした。");
 }
 
 }  // namespace

@@ -45,8 +45,12 @@ TEST_F(FileSystemTest, TellsWhyAFileCannotBeReadOrWritten) {
     ASSERT_EQ(mkfifo((drive_ / "pipe").c_str(), S_IRWXU), 0);
     EXPECT_EQ(files_.ReadFile(R"(C:\none\none)").error, FileError::FileNotFound);
     EXPECT_EQ(files_.WriteFile(R"(C:\none\none)", "x"), FileError::BadPath);
-    constexpr std::pair<const char*, FileError> kCases[] = {
-        {R"(C:\folder)", FileError::AccessDenied},
+    struct Case {
+        const char* path;
+        FileError error, write_error = error;
+    };
+    constexpr Case kCases[] = {
+        {R"(C:\folder)", FileError::AccessDenied, FileError::FolderInPlace},
         {R"(C:\pipe)", FileError::AccessDenied},
         {R"(C:\folder\file\x)", FileError::BadPath},
         {R"(Q:\x)", FileError::BadPath},
@@ -56,9 +60,9 @@ TEST_F(FileSystemTest, TellsWhyAFileCannotBeReadOrWritten) {
         {R"(\\server\x)", FileError::BadPath},
         {"", FileError::BadPath},
     };
-    for (const auto& [path, error] : kCases) {
+    for (const auto& [path, error, write_error] : kCases) {
         EXPECT_EQ(files_.ReadFile(path).error, error) << path;
-        EXPECT_EQ(files_.WriteFile(path, "x"), error) << path;
+        EXPECT_EQ(files_.WriteFile(path, "x"), write_error) << path;
     }
     EXPECT_THAT(drive_.Files(), ElementsAre("folder/file", "pipe"));
 }
@@ -97,7 +101,7 @@ TEST_F(FileSystemTest, ABatchIsPutInPlaceWholeOrNotAtAll) {
     {
         FileBatch batch(files_);
         EXPECT_EQ(batch.Add(R"(C:\a)", "new a"), FileError::None);
-        EXPECT_EQ(batch.Add(R"(C:\folder)", "x"), FileError::AccessDenied);
+        EXPECT_EQ(batch.Add(R"(C:\folder)", "x"), FileError::FolderInPlace);
         EXPECT_EQ(batch.LastPath(), R"(C:\folder)");
     }
     EXPECT_EQ(drive_.Read("a"), "old a");
@@ -121,7 +125,7 @@ TEST_F(FileSystemTest, AFailedCommitLeavesNoTemporaryFile) {
     EXPECT_EQ(batch.Add(R"(C:\b)", "b"), FileError::None);
     EXPECT_EQ(batch.Add(R"(C:\c)", "c"), FileError::None);
     drive_.Write("b/in_the_way", "");
-    EXPECT_EQ(batch.Commit(), FileError::AccessDenied);
+    EXPECT_EQ(batch.Commit(), FileError::FolderInPlace);
     EXPECT_EQ(batch.LastPath(), R"(C:\b)");
     EXPECT_THAT(drive_.Files(), ElementsAre("a", "b/in_the_way"));
 }
@@ -142,6 +146,8 @@ TEST_F(FileSystemTest, EnsuresAFolderOfItsOwn) {
 
 // Where the host cannot exchange two names in one step, the old folder steps aside first.
 int renameat2_error = 0;
+// How many renames succeed before all others fail; all succeed while it is negative.
+int renames_before_failing = -1;
 
 }  // namespace
 
@@ -149,6 +155,16 @@ extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
 extern "C" int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) {
     if (renameat2_error == 0) return __real_renameat2(from_folder, from, to_folder, to, flags);
     errno = renameat2_error;
+    return -1;
+}
+
+extern "C" int __real_rename(const char*, const char*);
+extern "C" int __wrap_rename(const char* from, const char* to) {
+    if (renames_before_failing != 0) {
+        if (renames_before_failing > 0) --renames_before_failing;
+        return __real_rename(from, to);
+    }
+    errno = EIO;
     return -1;
 }
 
@@ -207,6 +223,68 @@ TEST_F(FileSystemTest, AWriteProtectedFolderLeavesNoCopyBehind) {
     }
     EXPECT_THAT(drive_.Files(), ElementsAre("project/new"));
     fs::permissions(drive_ / "project", owner_all);
+}
+
+// The old folder steps aside, the new one cannot take its place, and the old one cannot go back.
+TEST_F(FileSystemTest, WhereTheOldFolderCannotGoBackItsPlaceIsNamed) {
+    drive_.Write("project/old", "kept");
+    {
+        StagedFolder staged(files_, R"(C:\project)");
+        EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+        renameat2_error = EINVAL;
+        renames_before_failing = 1;
+        EXPECT_EQ(staged.Commit(), FileError::HardwareIo);
+        renameat2_error = 0;
+        renames_before_failing = -1;
+        ASSERT_THAT(staged.OldCopy(), testing::StartsWith(R"(C:\.zelvor-)"));
+        EXPECT_TRUE(IsTemporaryName(FileName(staged.OldCopy())));
+        EXPECT_EQ(files_.ReadFile(JoinPath(staged.OldCopy(), "old")).bytes, "kept");
+    }
+    EXPECT_FALSE(fs::exists(drive_ / "project"));
+    EXPECT_THAT(drive_.Files(), testing::ElementsAre(testing::EndsWith(".tmp/old")));
+}
+
+// What the old folder holds of another user's stays, and so does the folder that holds it, under its new name; nothing
+// on the volume of a mount point inside it is touched.
+TEST_F(FileSystemTest, WhatCannotBeDeletedOfTheOldFolderIsNamed) {
+    if (getuid() != 0) GTEST_SKIP() << "needs a folder of another user's";
+    drive_.Write("project/Resource/foreign/file", "kept");
+    drive_.Write("project/Resource/own", "");
+    test::AsOrdinaryUser::Own(drive_.Path());
+    ASSERT_EQ(lchown((drive_ / "project/Resource/foreign").c_str(), 0, 0), 0);
+    std::string old_copy;
+    {
+        const test::AsOrdinaryUser ordinary;
+        StagedFolder staged(files_, R"(C:\project)");
+        EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), "new"), "new"), FileError::None);
+        EXPECT_EQ(staged.Commit(), FileError::None);
+        old_copy = staged.OldCopy();
+    }
+    ASSERT_TRUE(IsTemporaryName(FileName(old_copy))) << old_copy;
+    EXPECT_EQ(files_.ReadFile(JoinPath(old_copy, R"(Resource\foreign\file)")).bytes, "kept");
+    EXPECT_THAT(drive_.Files(), ElementsAre(testing::EndsWith(".tmp/Resource/foreign/file"), "project/new"));
+
+    StagedFolder staged(files_, R"(C:\project)");
+    EXPECT_EQ(staged.Commit(), FileError::None);
+    EXPECT_EQ(staged.OldCopy(), "");
+}
+
+// While it is written, no one else may look into the new folder; after it, nothing in it is more open than the folder
+// whose place it took.
+TEST_F(FileSystemTest, AStagedFolderIsPrivateAndEndsNoMoreOpenThanTheOld) {
+    using enum fs::perms;
+    const mode_t earlier_mask = umask(0);
+    fs::create_directory(drive_ / "project");
+    fs::permissions(drive_ / "project", owner_all | group_read | group_exec);
+    StagedFolder staged(files_, R"(C:\project)");
+    EXPECT_EQ(fs::status(*files_.ToHost(staged.Path())).permissions(), owner_all);
+    ASSERT_TRUE(files_.CreateFolder(JoinPath(staged.Path(), "Resource")));
+    EXPECT_EQ(files_.WriteFile(JoinPath(staged.Path(), R"(Resource\file)"), "new"), FileError::None);
+    EXPECT_EQ(staged.Commit(), FileError::None);
+    umask(earlier_mask);
+    EXPECT_EQ(fs::status(drive_ / "project").permissions(), owner_all | group_read | group_exec);
+    EXPECT_EQ(fs::status(drive_ / "project/Resource").permissions(), owner_all | group_read | group_exec);
+    EXPECT_EQ(fs::status(drive_ / "project/Resource/file").permissions(), owner_read | owner_write | group_read);
 }
 
 TEST_F(FileSystemTest, AStagedFolderReplacesTheFolderThatALinkLeadsTo) {

@@ -149,13 +149,56 @@ TEST_F(Folders, TheSaveTimeNeedsSixValuesInRange) {
     }
 }
 
-TEST_F(Folders, TheParentAndAnOverlongNameAreListedAsPlainFolders) {
-    for (const std::string& folder : {std::string("."), "WORK/" + std::string(148, 'L'), std::string("WORK/P")}) {
+// As is a folder that a save of a project left behind, whether it holds the new project or the one it replaced.
+TEST_F(Folders, TheParentAnOverlongNameAndASavesFolderAreListedAsPlainFolders) {
+    for (const std::string& folder : {std::string("."), "WORK/" + std::string(148, 'L'), std::string("WORK/P"),
+                                      std::string("WORK/.zelvor-12-0.tmp"), std::string("WORK/.zelvor-1.tmp")}) {
         test::WriteStoredProject(*this, folder);
     }
     const auto is_project = [](bool value) { return testing::Field(&ListedFolder::is_project, value); };
-    EXPECT_THAT(ListFoldersAndProjects(file_system),
-                ElementsAre(is_project(false), is_project(false), is_project(true)));
+    EXPECT_THAT(ListFoldersAndProjects(file_system), ElementsAre(is_project(false), is_project(true), is_project(false),
+                                                                 is_project(false), is_project(true)));
+}
+
+// The list reads only the beginning of a project's files, however large they are.
+TEST_F(Folders, AHugeProjectFileIsReadOnlyAsFarAsTheListNeeds) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 40;  // sparse: it takes no room on the disk
+    test::WriteStoredProject(*this, "WORK/P");
+    Write("WORK/P/TARN.ZBK", "");
+    fs::resize_file(Path() / "WORK/P/TARN.ZBK", kHuge);
+    Write("WORK/P/Tarn.zbt",
+          "[App]\r\nSaveTime:\r\nYear TYPE_DWORD10 2016\r\nMonth TYPE_DWORD10 12\r\nDay TYPE_DWORD10 31\r\n"
+          "Hour TYPE_DWORD10 23\r\nMinute TYPE_DWORD10 59\r\nSecond TYPE_DWORD10 5\r\n");
+    fs::resize_file(Path() / "WORK/P/Tarn.zbt", kHuge);
+    const auto listed = ListFoldersAndProjects(file_system);
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[1].is_project);
+    EXPECT_EQ(listed[1].info.title, "");
+    EXPECT_EQ(listed[1].save_time, "16/12/31 23:59:05");
+}
+
+// A line that the limit on the bytes read cuts is not taken for a shorter one: 59 is not 5.
+TEST_F(Folders, ALineCutByTheLimitIsNotRead) {
+    constexpr std::size_t kLimit = 64 << 10;
+    const std::string values =
+        "[App]\r\nSaveTime:\r\nYear TYPE_DWORD10 2016\r\nMonth TYPE_DWORD10 12\r\nDay TYPE_DWORD10 31\r\n"
+        "Hour TYPE_DWORD10 23\r\nMinute TYPE_DWORD10 59\r\nSecond TYPE_DWORD10 5";
+    const auto lines_of = [](std::size_t bytes) {
+        std::string lines;
+        for (std::size_t left = bytes; left > 0; left -= std::min(left, std::size_t{400})) {
+            lines += std::string((left > 500 ? 400 : left) - 2, ' ') + "\r\n";
+            if (left <= 500) break;
+        }
+        return lines;
+    };
+    using Case = std::pair<std::size_t, const char*>;
+    for (const auto& [filler, shown] :
+         {Case{kLimit - values.size(), ""}, Case{kLimit - values.size() - 2, "16/12/31 23:59:59"}}) {
+        ASSERT_EQ(lines_of(filler).size(), filler);
+        Write("WORK/Tarn.zbt", lines_of(filler) + values + "9\r\n");
+        const auto time = ReadSaveTime(file_system, R"(C:\WORK)");
+        EXPECT_EQ(time ? FormatSaveTime(*time) : "", shown) << filler;
+    }
 }
 
 // The folder is the one that the user chose, a link to one too; what is below it is the project's own.
@@ -165,7 +208,7 @@ TEST_F(Folders, AProjectsFoldersAreItsOwn) {
     fs::create_directory_symlink(Path() / "WORK", Path() / "P/Resource");
     fs::create_directory_symlink(Path() / "P", Path() / "link");
 
-    EXPECT_TRUE(CreateProjectFolders(file_system, R"(C:\link)"));
+    EXPECT_EQ(CreateProjectFolders(file_system, R"(C:\link)"), std::nullopt);
     EXPECT_THAT(Files(), ElementsAre("P/Own/old.txt", "WORK/precious.txt", "link"));
     EXPECT_FALSE(fs::is_symlink(Path() / "P/Resource"));
     EXPECT_TRUE(fs::is_directory(Path() / "P/Resource/POU/Body"));

@@ -23,8 +23,10 @@ std::vector<ListedFolder> ListFoldersAndProjects(const platform::FileSystem& fil
     std::vector<ListedFolder> folders = ListFolders(file_system);
     for (ListedFolder& folder : folders) {
         const std::string path = platform::JoinPath(file_system.CurrentFolder(), folder.name);
-        folder.is_project =
-            folder.name != ".." && folder.name.size() <= kMaxTargetNameLength && IsProjectFolder(file_system, path);
+        // A folder that a save left while it wrote a project, or that holds what is left of the one it replaced, is
+        // not a project to save over.
+        folder.is_project = folder.name != ".." && folder.name.size() <= kMaxTargetNameLength &&
+                            !platform::IsTemporaryName(folder.name) && IsProjectFolder(file_system, path);
         if (!folder.is_project) continue;
         folder.info = ReadProjectInfo(file_system, path);
         if (const auto time = ReadSaveTime(file_system, path)) folder.save_time = FormatSaveTime(*time);

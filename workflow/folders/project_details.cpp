@@ -22,7 +22,11 @@ bool Contains(std::string_view line, std::string_view text) { return line.find(t
 // The lines of a project's text file that follow "[App]" and then `heading`.
 class Section {
 public:
-    Section(platform::FileContent file, std::string_view heading) : text_(std::move(file.bytes)) {
+    // Only the first bytes of the file are read, which hold all that the list shows of a project's own files. A line
+    // that the limit cuts is not read.
+    Section(const platform::FileSystem& file_system, std::string_view path, std::string_view heading)
+        : text_(file_system.ReadFile(path, kMaxBytes + 1).bytes) {
+        if (text_.size() > kMaxBytes) text_.resize(std::min(text_.rfind(kCrLf, kMaxBytes), kMaxBytes));
         SkipPast("[App]");
         SkipPast(heading);
     }
@@ -39,6 +43,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMaxBytes = 64 << 10;
+
     void SkipPast(std::string_view mark) {
         while (const auto line = ReadLine()) {
             if (Contains(*line, mark)) return;
@@ -75,7 +81,7 @@ std::string ShownCpuType(std::string type) {
 }  // namespace
 
 ProjectInfo ReadProjectInfo(const platform::FileSystem& file_system, std::string_view folder) {
-    Section section(file_system.ReadFile(platform::JoinPath(folder, "TARN.ZBK")), "Project:");
+    Section section(file_system, platform::JoinPath(folder, "TARN.ZBK"), "Project:");
     std::optional<std::string> title;
     std::optional<std::string> cpu_type;
     for (std::optional<std::string_view> line; !(title && cpu_type) && (line = section.ReadLine());) {
@@ -89,7 +95,7 @@ ProjectInfo ReadProjectInfo(const platform::FileSystem& file_system, std::string
 }
 
 std::optional<LocalTime> ReadSaveTime(const platform::FileSystem& file_system, std::string_view folder) {
-    Section section(file_system.ReadFile(platform::JoinPath(folder, "Tarn.zbt")), "SaveTime:");
+    Section section(file_system, platform::JoinPath(folder, "Tarn.zbt"), "SaveTime:");
     LocalTime time;
     std::vector<std::pair<std::string_view, int*>> missing{{"Year", &time.year},     {"Month", &time.month},
                                                            {"Day", &time.day},       {"Hour", &time.hour},

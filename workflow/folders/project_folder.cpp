@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/cp932.h"
@@ -48,10 +49,12 @@ bool IsProjectInUse(const FileSystem& file_system, std::string_view folder) {
     });
 }
 
-bool CreateProjectFolders(const FileSystem& file_system, std::string_view folder) {
-    return (file_system.IsFolder(folder) || file_system.CreateFolder(folder)) &&
-           std::ranges::all_of(kSubFolders,
-                               [&](const char* name) { return file_system.EnsureFolder(JoinPath(folder, name)); });
+std::optional<std::string> CreateProjectFolders(const FileSystem& file_system, std::string_view folder) {
+    if (!file_system.IsFolder(folder) && !file_system.CreateFolder(folder)) return std::string(folder);
+    for (const char* name : kSubFolders) {
+        if (std::string path = JoinPath(folder, name); !file_system.EnsureFolder(path)) return path;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zelvor

@@ -1,6 +1,8 @@
 // The folder of a Ladrovik project: recognising one, and making one.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file_system.h"
@@ -19,7 +21,9 @@ namespace zelvor {
 [[nodiscard]] bool IsProjectInUse(const platform::FileSystem& file_system, std::string_view folder);
 
 // Creates whichever is missing of the folder and a project's sub-folders. A symbolic link in the place of a sub-folder
-// is replaced by a folder, so that nothing saved in the project goes elsewhere. The folder's parent must exist.
-[[nodiscard]] bool CreateProjectFolders(const platform::FileSystem& file_system, std::string_view folder);
+// is replaced by a folder, so that nothing saved in the project goes elsewhere. The folder's parent must exist. Gives
+// the first folder that could not be made, or nothing when all are there.
+[[nodiscard]] std::optional<std::string> CreateProjectFolders(const platform::FileSystem& file_system,
+                                                              std::string_view folder);
 
 }  // namespace zelvor

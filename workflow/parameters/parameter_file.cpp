@@ -97,7 +97,7 @@ std::optional<Message> SaveParameterFile(const platform::FileSystem& files, std:
                                          const CGlobalData& global, const Texts& texts) {
     const platform::FileError error = files.WriteFile(path, global.Params.ToImage());
     if (error == platform::FileError::None) return std::nullopt;
-    return Message{FileFailureText(GetFileErrorText(error, texts), path, TextId::ParamsNotSaved, texts)};
+    return Message{FileFailureText(error, path, texts[TextId::ParamsNotSaved], texts)};
 }
 
 }  // namespace zelvor

@@ -30,8 +30,11 @@ bool WriteFiles(const Context& context, std::string_view base, std::string_view 
     const platform::FileSystem& files = context.files;
     const auto shown = [&](std::string_view path) { return JoinPath(folder, path.substr(JoinPath(base, "").size())); };
     // A link where a folder of the project belongs is replaced, never written through.
-    if (!CreateProjectFolders(files, base)) {
-        context.ShowFileFailure(context.texts[TextId::CreateFolderFailed], folder, outcome);
+    if (const auto failed = CreateProjectFolders(files, base)) {
+        const Texts& texts = context.texts;
+        const std::string failed_folder = *failed == base ? std::string(folder) : shown(*failed);
+        context.user.ShowMessage(
+            {texts.Format(TextId::FolderFailed, texts[TextId::CreateFolderFailed], failed_folder, texts[outcome])});
         return false;
     }
     platform::FileBatch batch(files);
@@ -52,13 +55,27 @@ bool WriteFiles(const Context& context, std::string_view base, std::string_view 
     return context.Succeeded(committed, shown(batch.LastPath()), outcome);
 }
 
-// An earlier project stays as it was until the new one, written beside it, is complete and takes its place.
+// An earlier project stays as it was until the new one, written beside it, is complete and takes its place. Where
+// what is left of it is not where it was, the user is told where it is.
 bool ReplaceProject(const Context& context, std::string_view folder, std::span<const ProjectFile> project_files) {
     constexpr TextId kOutcome = TextId::ProjectKept;
+    const Texts& texts = context.texts;
     platform::StagedFolder staged(context.files, folder);
-    return context.Succeeded(staged.Error(), folder, kOutcome) &&
-           WriteFiles(context, staged.Path(), folder, project_files, kOutcome) &&
-           context.Succeeded(staged.Commit(), folder, kOutcome);
+    if (!context.Succeeded(staged.Error(), folder, kOutcome) ||
+        !WriteFiles(context, staged.Path(), folder, project_files, kOutcome)) {
+        return false;
+    }
+    const FileError committed = staged.Commit();
+    const std::string& old_copy = staged.OldCopy();
+    if (committed != FileError::None) {
+        const std::string outcome =
+            old_copy.empty() ? texts[kOutcome] : texts.Format(TextId::ProjectLeftAside, old_copy);
+        return context.Succeeded(committed, folder, outcome);
+    }
+    if (!old_copy.empty()) {
+        context.user.ShowMessage({texts.Format(TextId::OldProjectLeft, old_copy), {}, MessageIcon::Information});
+    }
+    return true;
 }
 
 }  // namespace

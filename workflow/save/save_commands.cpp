@@ -69,25 +69,28 @@ bool Workflow::WriteStatusFile(std::string_view path) const {
 void Workflow::OnLoadStatus() {
     const FileRequest request = StatusFileRequest(context_, FileRequest::Mode::Open, TextId::LoadStatusTitle);
     if (const auto path = context_.user.ChooseFile(request)) {
-        // A list that lacks the end of its file would replace it with less.
-        state_.can_save_status = ReadStatusFile(*path) && !ConversionStatus().empty();
+        // A list that lacks the end of its file would replace it with less. Where the memory runs out before the list
+        // is replaced, it stays as it was.
+        const auto read = RunStage(context_, [&] { return ReadStatusFile(*path); });
+        state_.can_save_status = read.value_or(state_.can_save_status) && !ConversionStatus().empty();
     }
     context_.user.StateChanged();
     context_.RestoreProgramDirectory();
 }
 
 bool Workflow::ReadStatusFile(std::string_view path) {
-    const WaitCursor wait(context_.user);
     const Texts& texts = context_.texts;
-    context_.conversion_status.Clear();
+    StatusList& list = context_.conversion_status;
     const platform::FileContent content = context_.files.ReadFile(path);
-    if (!context_.Succeeded(content.error)) return false;
-    const auto file = ParseStatusFile(content.bytes, texts);
+    const auto file = content.error == platform::FileError::None ? ParseStatusFile(content.bytes, texts) : std::nullopt;
     if (!file) {
-        context_.user.ShowMessage({texts[TextId::NotAStatusFile], texts[TextId::ErrorCaption]});
+        list.Clear();
+        if (context_.Succeeded(content.error)) {
+            context_.user.ShowMessage({texts[TextId::NotAStatusFile], texts[TextId::ErrorCaption]});
+        }
         return false;
     }
-    for (std::string_view line : file->lines) context_.conversion_status.Add(std::string(line));
+    list.Replace({file->lines.begin(), file->lines.end()});
     state_.status_is_series3 = file->is_series3.value_or(state_.status_is_series3);
     if (!file->long_line) return true;
     context_.user.ShowMessage(
