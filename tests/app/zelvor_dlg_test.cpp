@@ -94,6 +94,15 @@ private slots:
         }
     }
 
+    // Its size is fixed, so the window manager is offered no maximize button.
+    void HasAFixedSizeAndNoMaximizeButton() {
+        MainWindow window;
+        QCOMPARE(window.dialog.minimumSize(), window.dialog.maximumSize());
+        const Qt::WindowFlags flags = window.dialog.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
     void ReadingAndConvertingEnableTheCommands() {
         MainWindow window;
         QCOMPARE(window.State(), "");
@@ -294,7 +303,7 @@ private slots:
             QVERIFY(window.app.drive.Read("csv/Ladder.CSV").size() > 2);
             const QStringList messages = window.user.TakeMessages();
             QCOMPARE(messages.size(), by_convert ? 4 : 3);
-            QVERIFY(messages.at(messages.size() - 3).startsWith(window.app.context.Text(TextId::FileAccessDenied)));
+            QVERIFY(messages.at(messages.size() - 3).startsWith(window.app.context.Text(TextId::FileFolderInPlace)));
             QCOMPARE(messages.back(), window.app.context.Text(TextId::CsvSavedWithoutProject));
         }
     }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -8,6 +9,7 @@
 #include "tests/end_to_end/installation.h"
 #include "tests/end_to_end/listing.h"
 #include "tests/support/stored_project.h"
+#include "workflow/folders/folder_listing.h"
 #include "workflow/folders/project_folder.h"
 #include "workflow/save/csv_export.h"
 
@@ -155,6 +157,45 @@ TEST_F(Saving, ReplacesAProjectWholeAndWritesThroughNoLink) {
         if (!over_a_project) left.push_back("project/notes.txt");
         EXPECT_THAT(output.Files(), UnorderedElementsAreArray(left)) << over_a_project;
     }
+}
+
+// What cannot be deleted of a replaced project stays, and the user is told where; the folder that holds it is no
+// project to save over. The folder that refuses a project is the one named.
+TEST_F(Saving, SaysWhereAReplacedProjectIsLeftAndWhichFolderRefusedOne) {
+    if (getuid() != 0) GTEST_SKIP() << "needs a folder of another user's";
+    ASSERT_EQ(Save(true, false), Saved::Project);
+    output.Write("project/Resource/foreign/file", "kept");
+    AsOrdinaryUser::Own(output.Path());
+    AsOrdinaryUser::Own(program_folder.Path());
+    ASSERT_EQ(lchown((output / "project/Resource/foreign").c_str(), 0, 0), 0);
+    user.messages.clear();
+    {
+        const AsOrdinaryUser ordinary;
+        EXPECT_EQ(Save(true, false), Saved::Project);
+    }
+    ASSERT_EQ(user.messages.size(), 1);
+    const std::string& said = user.messages[0].text;
+    const std::string intro = texts.Format(TextId::OldProjectLeft, "");
+    ASSERT_THAT(said, StartsWith(intro));
+    const std::string old_copy = said.substr(intro.size());
+    EXPECT_THAT(old_copy, StartsWith("C:\\.zelvor-"));
+    EXPECT_EQ(files.ReadFile(old_copy + "\\Resource\\foreign\\file").bytes, "kept");
+    EXPECT_FALSE(std::filesystem::exists(output / "project/Resource/foreign"));
+    files.SetCurrentFolder("C:\\");
+    for (const ListedFolder& folder : ListFoldersAndProjects(files)) {
+        EXPECT_EQ(folder.is_project, folder.name == "project") << folder.name;
+    }
+
+    user.messages.clear();
+    std::filesystem::permissions(output.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const AsOrdinaryUser ordinary;
+        EXPECT_EQ(Save(true, false), Saved::Nothing);
+    }
+    std::filesystem::permissions(output.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(Messages(), ElementsAre(texts.Format(TextId::FolderFailed, texts[TextId::FileFolderNotWritable], "C:\\",
+                                                     texts[TextId::ProjectKept])));
 }
 
 // Under a limit on the size of files the converter's writes fail as on a full disk. It goes on, says so, and leaves no
