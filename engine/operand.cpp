@@ -96,6 +96,7 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
             operand.number = static_cast<int32_t>(value);
             operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
         }
+        if (operand.IsUnsignedConstant()) operand.bcd = ParseDigits(rest);
     } else if (is_address && operand.Is(Area::ConditionFlag)) {
         operand.number = LeadingValue(rest);
     } else if (!operand.Is(Area::Unknown)) {
@@ -129,7 +130,9 @@ std::optional<int> ParseInstructionNumber(std::string_view text, Series series) 
 std::optional<int> GetOperandNumber(const Operand& operand, Series series) {
     if (operand.IsIndirect() || operand.Is(Area::Signed, Area::ConditionFlag)) return std::nullopt;
     if (series != Series::CsCj && operand.Is(Area::Extended, Area::Decimal)) return std::nullopt;
-    if (operand.IsConstant()) return ParseWordNumber(operand.text.substr(1));
+    if (operand.IsConstant()) {
+        return operand.bcd && *operand.bcd <= kMaxWordNumber ? std::optional<int>(*operand.bcd) : std::nullopt;
+    }
     return operand.IsWhole() ? operand.number : std::nullopt;
 }
 

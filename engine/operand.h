@@ -41,6 +41,9 @@ struct Operand {
     std::optional<int32_t> number;  // the word, or the 32 bits of an integer constant
     std::optional<int> bit;
     bool fits_word = false;  // an integer constant whose value one word holds: -32768 to 65535
+    // The digits of a "#" or "&" constant read as decimal, as BCD reads them: #0100 is 100. None where one is no
+    // decimal digit, #00FF, or where the value passes 32 bits.
+    std::optional<uint32_t> bcd;
 
     [[nodiscard]] bool Is(std::same_as<Area> auto... areas) const { return ((area == areas) || ...); }
     [[nodiscard]] bool IsConstant() const { return Is(Area::Hexadecimal, Area::Decimal, Area::Signed); }

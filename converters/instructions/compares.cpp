@@ -120,8 +120,7 @@ void AddCompareContacts(TableBuilder& tables, std::string_view suffix, Type type
 // the same in both.
 std::optional<int> CSeriesBitNumber(const Operand& operand) {
     if (!operand.Is(Area::Hexadecimal) || !operand.number) return std::nullopt;
-    const auto decimal = ParseDigits(operand.text.substr(1));
-    return decimal ? static_cast<int>(*decimal) : *operand.number;
+    return operand.bcd ? static_cast<int>(*operand.bcd) : *operand.number;
 }
 
 // TST DM100 #0012  ->  AND D100.C        ANDTST D100 #000A  ->  AND D100.A

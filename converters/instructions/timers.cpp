@@ -25,8 +25,11 @@ MaybeOperand Numbered(const Writer& w, Device device) {
 }
 
 MaybeOperand ConstantSetValue(const Operand& constant, Counts counts) {
-    const auto value =
-        ParseDigits(constant.text.substr(1), constant.Is(Area::Hexadecimal) && counts == Counts::Binary ? 16 : 10);
+    // A binary coil takes the bits of a "#" constant; a BCD one, and every coil for "&", the decimal digits.
+    std::optional<uint32_t> value = constant.bcd;
+    if (constant.Is(Area::Hexadecimal) && counts == Counts::Binary) {
+        value = constant.number ? std::optional(static_cast<uint32_t>(*constant.number)) : std::nullopt;
+    }
     if (!value || *value > kMaxSetValue) return std::nullopt;
     return TargetOperand{Device::K, static_cast<int32_t>(*value)};
 }

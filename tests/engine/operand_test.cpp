@@ -50,6 +50,24 @@ TEST(Operand, AConstantKeepsItsBitsAndKnowsWhetherAWordHoldsThem) {
     }
 }
 
+TEST(Operand, AnUnsignedConstantKnowsItsDigitsReadAsDecimal) {
+    using Digits = std::optional<uint32_t>;
+    const std::pair<const char*, Digits> cases[] = {
+        {"#0100", 100},
+        {"#9999", 9999},
+        {"#00FF", std::nullopt},
+        {"&100", 100},
+        {"#4294967295", 4294967295U},
+        {"#4294967296", std::nullopt},
+        {"+100", std::nullopt},
+        {"D100", std::nullopt},
+    };
+    for (const auto& [text, digits] : cases) {
+        EXPECT_EQ(CsCj(text).bcd, digits) << text;
+        EXPECT_EQ(ParseOperand(text, Series::C).bcd, digits) << text;
+    }
+}
+
 TEST(Operand, OnlyADirectWordHasANextWord) {
     for (const char* text : {"0100", "W100", "H100", "T100", "C100", "D100", "E100"}) {
         const Operand next = OffsetSourceAddress(CsCj(text), 1);
