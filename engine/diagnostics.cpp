@@ -10,6 +10,8 @@
 
 #include "platform/path.h"
 
+#include "engine/instruction.h"
+
 namespace zelvor {
 namespace {
 
@@ -375,6 +377,13 @@ constexpr ErrorRow kErrors[] = {
 
 static_assert(std::ranges::is_sorted(kWarnings, {}, &WarningRow::number));
 static_assert(std::ranges::is_sorted(kErrors, {}, &ErrorRow::number));
+
+// A result that the program gives has the row that its status line and its help come from.
+constexpr bool HasRow(Result result) {
+    return IsWarning(result) ? std::ranges::binary_search(kWarnings, result, {}, &WarningRow::number)
+                             : std::ranges::binary_search(kErrors, result, {}, &ErrorRow::number);
+}
+static_assert(std::ranges::all_of(kNamedResults, HasRow), "a result in engine/results.def has no row here");
 
 template <typename Row>
 uint16_t Topic(const Row& row, bool series3) {

@@ -54,18 +54,18 @@ inline constexpr int kFirstSubroutinePointer = 200;
 using Result = uint16_t;
 
 inline constexpr Result kConverted = 0;
-inline constexpr Result kOperandError = 60;
-inline constexpr Result kContactError = 61;
-inline constexpr Result kPendingError = 62;
-inline constexpr Result kPendingAndContactError = 63;
-inline constexpr Result kInvalidInstruction = 70;
 inline constexpr Result kFirstWarning = 1000;
-inline constexpr Result kInterruptLabelWarning = 1028;
-inline constexpr Result kReservedDeviceWarning = 1050;
-inline constexpr Result kMixedChannelWarning = 1058;
-inline constexpr Result kRealDigitsWarning = 1059;
-inline constexpr Result kSharedInternalWordWarning = 1061;
-inline constexpr Result kStaleFlagWarning = 1062;
+
+#define ZELVOR_RESULT(name, number) inline constexpr Result name = number;
+#include "engine/results.def"
+#undef ZELVOR_RESULT
+
+// Each of them, which the diagnostics know.
+inline constexpr Result kNamedResults[] = {
+#define ZELVOR_RESULT(name, number) name,
+#include "engine/results.def"
+#undef ZELVOR_RESULT
+};
 
 // Whether a source instruction, without its prefixes, is a contact:  LD, ORNOT, AND>=S(327) and the AND forms of the
 // C200HS, >=S(327) or TST(350).

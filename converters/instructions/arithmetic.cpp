@@ -9,8 +9,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kDvbWarning = 1015;
-constexpr Result kDvbRemainderWarning = 1023;
 constexpr TargetOperand kCarryFlag{Device::SM, 700};
 
 // In the temporary words, behind the two staged operands.

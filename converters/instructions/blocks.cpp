@@ -10,8 +10,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kRstaError = 329;
-constexpr Result kStackOffsetWarning = 1053;
 // From this BCD offset on, the C series' DIST and COLL work a stack.
 constexpr int kFirstStackOffset = 9000;
 constexpr int kOffsetRegister = 3;  // belongs to no operand

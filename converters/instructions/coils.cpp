@@ -8,11 +8,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kImmediateSetbError = 330;
-constexpr Result kImmediateRstbError = 331;
-constexpr Result kImmediateOutbError = 332;
-constexpr Result kBitNumberInWordWarning = 1057;
-
 void WriteCoil(Writer& w, const TargetInstruction& coil) {
     if (!w.source().IsImmediate()) return w.instruction(coil, {w.bit(1)});
     w.instruction(coil.Taking({2}), {w.resolver().DirectBit(w.source()[1], Device::DY)});

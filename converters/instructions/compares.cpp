@@ -15,11 +15,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kMcmpError = 8;
-constexpr Result kCmpWarning = 1003;
-constexpr Result kCmplWarning = 1019;
-constexpr Result kCompareEveryScanWarning = 1052;
-
 // Each in the order of its codes.
 enum Connection { kLoad, kAnd, kOr };
 enum Type { kWord, kDoubleWord, kReal, kString };

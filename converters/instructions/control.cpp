@@ -9,20 +9,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kFal00Error = 1;
-constexpr Result kIorfError = 44;
-constexpr Result kIlError = 50;
-constexpr Result kJmpError = 51;
-constexpr Result kJmeError = 52;
-constexpr Result kSbsError = 56;
-constexpr Result kSbnError = 57;
-constexpr Result kCjpError = 322;
-constexpr Result kCjpnError = 323;
-constexpr Result kMilhError = 497;
-constexpr Result kMilcError = 498;
-constexpr Result kIorfWarning = 1021;
-constexpr Result kNestedInterlockWarning = 1051;
-
 constexpr int kNestingLevels = 15;
 constexpr int kSmallCpuSubroutines = 100;
 constexpr int kLastCSeriesIoChannel = 40;

@@ -7,9 +7,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kAsllError = 341;
-constexpr Result kAsrlError = 342;
-
 // The target shifts 32 bits only as a block of bit devices:  ASLL W10  ->  BSFL M160 K32
 Sequence DoubleShift(const TargetInstruction& instruction, Results warning, Result word_area_error) {
     return [=](Writer& w) {

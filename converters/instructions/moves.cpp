@@ -7,9 +7,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kMovdError = 33;
-constexpr Result kDateError = 506;
-constexpr Result kDateLayoutWarning = 1056;
 // The clock data must be words.
 constexpr Checks kDateChecks{{1}, {kDateError, kOperandError}};
 

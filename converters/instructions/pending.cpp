@@ -5,8 +5,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kResetReadsEarlierHalf = 1045;
-
 enum class Input { Earlier, Reset };
 
 // A bit of the last temporary word, which no converter stages into while only contacts are converted.

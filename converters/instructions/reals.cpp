@@ -8,11 +8,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kFixError = 482;
-constexpr Result kFltError = 483;
-constexpr Result kRealError = 484;
-constexpr Result kFstrControlWarning = 1055;
-
 // A function of one real; `small_cpu_error` for one that the small CPUs lack.
 Frame Function(const TargetInstruction& instruction, Result small_cpu_error = kConverted) {
     return {instruction, {E1, E2}, {}, {{1, 2}, kRealError, small_cpu_error}};

@@ -7,10 +7,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kStringError = 486;
-constexpr Result kMidOnSmallCpuError = 519;
-constexpr Result kMidOperandsWarning = 1054;
-
 Checks StringsAt(std::array<int, 3> positions, Result small_cpu_error = kConverted) {
     return {positions, kStringError, small_cpu_error};
 }

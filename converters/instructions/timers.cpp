@@ -10,9 +10,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kTimerWarning = 1000;
-constexpr Result kCounterWarning = 1001;
-constexpr Result kFastTimerWarning = 1002;
 constexpr uint32_t kMaxSetValue = 32767;
 
 enum class Counts { Bcd, Binary };

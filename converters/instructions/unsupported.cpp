@@ -5,13 +5,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kStepError = 2;
-constexpr Result kCntrError = 5;
-constexpr Result kAprError = 24;
-constexpr Result kTcmpError = 35;
-constexpr Result kAprSineError = 53;
-constexpr Result kAprCosineError = 54;
-
 struct UnsupportedRow {
     Result error;
     Mnemonics mnemonics;

@@ -21,9 +21,6 @@
 namespace zelvor {
 namespace {
 
-constexpr Result kStatementBeforeEnd = 64;
-constexpr Result kSpecialUnitWarning = 1024;
-constexpr Result kStatementCutWarning = 1073;
 constexpr std::string_view kBlockProgramWithoutEnd =
     "BPRG命令以降にBEND<01>命令がありません。BPRG命令以降はすべてNOPになります。";
 

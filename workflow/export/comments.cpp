@@ -6,8 +6,6 @@
 namespace zelvor {
 namespace {
 
-constexpr int kDuplicateCommentWarning = 1025;
-
 void WriteCommentRow(std::string_view device, std::string_view comment, std::string& rows) {
     rows.append("\"").append(device).append("\"\t\"");
     CsvQuoteCopy(comment, rows);

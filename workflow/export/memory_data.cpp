@@ -11,9 +11,6 @@
 namespace zelvor {
 namespace {
 
-constexpr int kLeftOutWarning = 1074;
-constexpr int kTotalizingTimerWarning = 1060;
-
 struct AreaFormat {
     int words;
     char value_end;
