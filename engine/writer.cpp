@@ -59,11 +59,11 @@ SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series s
 MaybeOperand Writer::bit(int position) {
     const Operand& operand = source()[position];
     if (operand.number == kCSeriesFlagChannel && operand.Is(Area::Channel) && !global().IsCsCj()) {
-        global().CarryFlagUsed |= operand.bit == kCarryBit;
-        global().EqualFlagUsed |= operand.bit == kEqualBit;
+        context_.global.CarryFlagUsed |= operand.bit == kCarryBit;
+        context_.global.EqualFlagUsed |= operand.bit == kEqualBit;
     }
     if (const auto flag = ConditionFlagOf(operand, global().IsCsCj())) {
-        std::string& writer = global().FlagWrittenBy[static_cast<std::size_t>(*flag)];
+        std::string& writer = context_.global.FlagWrittenBy[static_cast<std::size_t>(*flag)];
         // A coil on the flag writes its substitute.
         if (!IsContact(source().Name())) {
             writer.clear();
@@ -103,9 +103,20 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
 
 // What the program uses is recorded here, once for both outputs.
 void Writer::Use(const TargetOperand& operand) {
-    if (operand.extent) global().UpdateUsedRange(operand.device, operand.number, operand.extent);
-    if (!global().IsCsCj() && (operand.device == Device::T || operand.device == Device::C)) {
-        global().TimerUseMarks.at(operand.number) = operand.device == Device::T ? TimerUse::Timer : TimerUse::Counter;
+    CGlobalData& global = context_.global;
+    if (operand.extent) global.UpdateUsedRange(operand.device, operand.number, operand.extent);
+    if (!global.IsCsCj() && (operand.device == Device::T || operand.device == Device::C)) {
+        global.TimerUseMarks.at(operand.number) = operand.device == Device::T ? TimerUse::Timer : TimerUse::Counter;
+    }
+}
+
+void Writer::useBlock(int position, int words) {
+    const Operand& operand = source()[position];
+    // Of CS/CJ only the I/O channels are counted, and of the C series all but EM.
+    if (failed() || operand.Is(Area::Extended) || (global().IsCsCj() && !operand.Is(Area::Channel))) return;
+    if (const MaybeOperand first = LocateDevice(operand, channels())) {
+        context_.global.UpdateUsedRange(first->device, first->number,
+                                        operand.IsChannelArea() ? words * kBitsPerWord : words);
     }
 }
 

@@ -106,7 +106,7 @@ public:
     Writer(const Writer&) = delete;
 
     [[nodiscard]] const SourceInstruction& source() const { return source_; }
-    [[nodiscard]] CGlobalData& global() const { return context_.global; }
+    [[nodiscard]] const CGlobalData& global() const { return context_.global; }
     [[nodiscard]] const ConversionParameters& params() const { return context_.global.Params; }
     [[nodiscard]] const ChannelMap& channels() const { return context_.channels; }
     [[nodiscard]] const Texts& texts() const { return context_.texts; }
@@ -159,6 +159,10 @@ public:
     // Writes what stands for an instruction that cannot be converted: a PSTOP with its text, an OUT, or nothing.
     void WriteUnconvertible(const InstructionStrings& strings);
 
+    // Counts the `words` words from the operand at `position` on as used, where no instruction of the line names them
+    // all.
+    void useBlock(int position, int words);
+
     // Adds a warning to the line, once; a line that is refused keeps none.
     void warn(Result number, std::string text = {});
 
@@ -191,7 +195,7 @@ private:
           out_(out),
           conversion_(conversion) {}
 
-    // Each operand of a line that is written is used by the program.
+    // Each operand of a line that is written is used by the program. Only the writer records what the program uses.
     void Use(const TargetOperand& operand);
     // Writes the line into both outputs, or, when it does not fit either of them, into neither and answers false.
     [[nodiscard]] bool Emit(const TargetLine& line);

@@ -97,7 +97,7 @@ Result ConvertBSET(Writer& w) {
     w.loadPointers({1, 2, 3});
     if (range.IsDirect()) {
         w.instruction(op::FMOV, {w.word(1), w.block(2, range.Count()), K(range.Count())});
-        UpdateBlockUsedRange(w, 2, range.Count());
+        w.useBlock(2, range.Count());
     } else {
         range.LoadEnds();
         w.instruction(op::SUB, {Z(2), Z(1), kOffset});
@@ -113,7 +113,7 @@ void ShiftThroughTemp(Writer& w, int first, int count) {
     w.instruction(op::BMOV, {words, w.temporary(0), K(count)});
     w.instruction(op::DSFL, {w.temporary(0), K(count)});
     w.instruction(op::BMOV, {w.temporary(0), words, K(count)});
-    UpdateBlockUsedRange(w, first, count);
+    w.useBlock(first, count);
 }
 
 // WSFT DM0 DM9  ->  DSFL D0 K10. CS/CJ has one more operand in front, which is shifted in.

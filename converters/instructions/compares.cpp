@@ -156,7 +156,7 @@ Result ConvertMCMP(Writer& w) {
     const MaybeOperand first = TableInWords(w, 1, 0);
     const MaybeOperand second = TableInWords(w, 2, w.source()[1].IsWordArea() ? 0 : kTableWords);
     w.instruction(op::BKCMP_NE, {first, second, result_bits, K(kTableWords)});
-    for (int position : {1, 2}) UpdateBlockUsedRange(w, position, kTableWords);
+    for (int position : {1, 2}) w.useBlock(position, kTableWords);
     return w.finish();
 }
 

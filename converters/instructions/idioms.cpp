@@ -38,14 +38,4 @@ void StageOperandsToTemp(Writer& w) {
     StageOperand(w, 2);
 }
 
-void UpdateBlockUsedRange(Writer& w, int position, int words) {
-    const Operand& operand = w.source()[position];
-    // Of CS/CJ only the I/O channels are counted, and of the C series all but EM.
-    if (w.failed() || operand.Is(Area::Extended) || (w.global().IsCsCj() && !operand.Is(Area::Channel))) return;
-    const MaybeOperand first = LocateDevice(operand, w.channels());
-    if (first)
-        w.global().UpdateUsedRange(first->device, first->number,
-                                   operand.IsChannelArea() ? words * kBitsPerWord : words);
-}
-
 }  // namespace zelvor

@@ -31,7 +31,4 @@ void EmitAlwaysOn(Writer& w);
 // temporary words 0 and 1, and 2 and 3:  MOV D10 t0 / MOV K0 t1 / DMOV K4M16 t2
 void StageOperandsToTemp(Writer& w);
 
-// Counts the `words` words from the operand at `position` on as used.
-void UpdateBlockUsedRange(Writer& w, int position, int words);
-
 }  // namespace zelvor

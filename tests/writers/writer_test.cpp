@@ -130,7 +130,7 @@ TEST(Writer, RecordsTheDevicesThatTheSourceUses) {
         return w.finish();
     };
     const Sequence block = [](Writer& w) {
-        UpdateBlockUsedRange(w, 1, 3);
+        w.useBlock(1, 3);
         return w.finish();
     };
     const struct {
