@@ -73,8 +73,8 @@ struct TargetOperand {
     int8_t index = kNone;     // the index register that is added to the number
     int8_t bit = kNone;       // one bit of this word
     bool padded = false;      // a hexadecimal number is printed with at least three digits
-    int32_t extent = 0;       // how many devices from `number` on count as used by the source program
-    int32_t span = 0;         // how many the source names, where more than it uses: a block of known size
+    int32_t extent = 0;       // how many devices from `number` on the chosen model was found to have
+    int32_t used = 0;         // how many from `number` on count as used by the source program: a block may use fewer
     bool substitute = false;  // one of those that the conversion keeps for itself, and counts as used all the same
     bool mixed = false;       // a word of a mixed I/O channel, whose inputs become outputs with the rest
 

@@ -111,7 +111,7 @@ MaybeOperand OperandResolver::Bit(const Operand& operand) const {
     if (operand.IsMemory() && !global_.IsCsCj()) return std::nullopt;
     MaybeOperand target = WithinLimit(Locate(operand));
     if (target) {
-        target->extent = 1;
+        target->extent = target->used = 1;
         if (operand.IsMemory()) target->bit = static_cast<int8_t>(*operand.bit);
     } else {
         target = SystemBit(operand);
@@ -132,7 +132,7 @@ MaybeOperand OperandResolver::Words(const Operand& operand, int index, int count
     MaybeOperand target = Locate(operand);
     if (!target || !IsRun(operand, count)) return std::nullopt;
     if (operand.IsChannelArea()) target->digits = static_cast<int8_t>(count * kDigitsPerWord);
-    target->extent = operand.IsChannelArea() ? count * kBitsPerWord : count;
+    target->extent = target->used = operand.IsChannelArea() ? count * kBitsPerWord : count;
     target->mixed = IsMixedChannel(operand, count);
     return WithinLimit(target);
 }
@@ -182,10 +182,11 @@ MaybeOperand OperandResolver::BitOfWord(const Operand& operand, int bit) const {
     if (!target || bit < 0 || bit >= kBitsPerWord) return std::nullopt;
     if (operand.IsMemory()) {
         target->bit = static_cast<int8_t>(bit);
-        target->extent = 1;
+        target->extent = target->used = 1;
     } else {
+        // The model was asked for the word's first bit, not this one, so the extent is not known.
         target->number += bit;
-        target->extent = kBitsPerWord;
+        target->used = kBitsPerWord;
         target->mixed = IsMixedChannel(operand) && bit >= kFirstInputBitOfMixedChannel;
     }
     return target;
@@ -202,10 +203,7 @@ MaybeOperand OperandResolver::Spanning(const MaybeOperand& first, int extent) co
     if (!first) return first;
     TargetOperand whole = *first;
     whole.extent = extent;
-    if (!WithinLimit(whole)) return std::nullopt;
-    TargetOperand spanning = *first;
-    spanning.span = extent;
-    return spanning;
+    return WithinLimit(whole);
 }
 
 bool OperandResolver::Reaches(const Operand& operand, int offset) const {
@@ -231,7 +229,7 @@ MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int coun
     MaybeOperand target = BitOfWord(operand, first * kBitsPerDigit);
     if (!target) return std::nullopt;
     target->digits = static_cast<int8_t>(count);
-    target->extent = count * kBitsPerDigit;
+    target->used = count * kBitsPerDigit;
     target->mixed |= IsMixedChannel(operand) && (first + count) * kBitsPerDigit > kFirstInputBitOfMixedChannel;
     return target;
 }

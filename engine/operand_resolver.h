@@ -43,7 +43,8 @@ public:
     [[nodiscard]] static MaybeOperand RealConstant(const Operand& operand);
     // The target, if the chosen model has each of the devices from its number to the end of its extent.
     [[nodiscard]] MaybeOperand WithinLimit(const MaybeOperand& target) const;
-    // `first` as it is, if the chosen model has each of the `extent` devices that begin at it.
+    // `first` over the `extent` devices that begin at it, if the chosen model has each of them; it counts as used no
+    // further than `first` did.
     [[nodiscard]] MaybeOperand Spanning(const MaybeOperand& first, int extent) const;
     // Whether the word `offset` words behind a direct operand becomes the device that lies as far behind the operand's
     // own, so that an index register or a count reaches it. Channel 0 an input and 1 an output: 1 is Y10, not X10.

@@ -104,7 +104,7 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
 // What the program uses is recorded here, once for both outputs.
 void Writer::Use(const TargetOperand& operand) {
     CGlobalData& global = context_.global;
-    if (operand.extent) global.UpdateUsedRange(operand.device, operand.number, operand.extent);
+    if (operand.used) global.UpdateUsedRange(operand.device, operand.number, operand.used);
     if (!global.IsCsCj() && (operand.device == Device::T || operand.device == Device::C)) {
         global.TimerUseMarks.at(operand.number) = operand.device == Device::T ? TimerUse::Timer : TimerUse::Counter;
     }
@@ -130,7 +130,7 @@ bool Writer::Emit(const TargetLine& line) {
 
 // OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
 void Writer::CheckReserved(const TargetOperand& operand) {
-    const int end = operand.number + std::max(operand.extent, operand.span);
+    const int end = operand.number + std::max(operand.extent, operand.used);
     // An indexed word is found at run time.
     if (end <= operand.number || operand.substitute || operand.index != TargetOperand::kNone) return;
     for (const auto& [name, first, count] : ReservedDevicesOf(params(), global().GetSourceSeries())) {
@@ -155,7 +155,7 @@ void Writer::CheckRealDigits(const TargetOperand& operand) {
 // channel 29 keeps: both become M464 to M479.
 void Writer::CheckSharedInternalWord(const TargetOperand& operand) {
     if (operand.device != Device::M || operand.substitute || operand.index != TargetOperand::kNone) return;
-    const int end = operand.number + std::max({operand.extent, operand.span, 1});
+    const int end = operand.number + std::max({operand.extent, operand.used, 1});
     for (int word = operand.number / kBitsPerWord; word * kBitsPerWord < end; ++word) {
         if (!resolver_.Channels().IsSharedInternalWord(word)) continue;
         const int first = word * kBitsPerWord;

@@ -32,7 +32,7 @@ MaybeOperand WordOrEmBlock(const Writer& w, int position, int words) {
     if (!w.source()[position].Is(Area::Hexadecimal)) return w.block(position, words);
     const auto address = GetOperandNumber(w.source()[position], Series::C200HS);
     if (!address) return std::nullopt;
-    return w.resolver().Spanning(TargetOperand{.device = Device::R, .number = *address, .extent = 1}, words);
+    return w.resolver().Spanning(TargetOperand{.device = Device::R, .number = *address, .used = 1}, words);
 }
 
 // The count is BCD. A constant one must leave both blocks inside the target:  XFER #0100 DM12280 DM0  is refused.

@@ -24,9 +24,9 @@ bool IsOutOfNumbers(const Writer& w) { return w.source()[1].text == mark::kOutOf
 // The placeholder carries a message in place of the source line.
 Result RefuseSaying(Writer& w, Result error, TextId message) { return w.refuse(error, {w.texts()[message]}); }
 
-// An annunciator that lands on a substitute is warned of by its span.
+// An annunciator that lands on a substitute is warned of by its extent.
 MaybeOperand Annunciator(const Writer& w, int number) {
-    return w.resolver().WithinLimit(TargetOperand{.device = Device::F, .number = number, .span = 1});
+    return w.resolver().WithinLimit(TargetOperand{.device = Device::F, .number = number, .extent = 1});
 }
 
 Result ConvertFAL(Writer& w) {
@@ -50,7 +50,7 @@ Result ConvertIL(Writer& w) {
     const auto ordinal = OperandNumber(w, 1);
     if (!ordinal) return RefuseSaying(w, kIlError, TextId::TooManyInterlocks);
     TargetOperand contact = w.params().mc_contacts + *ordinal;
-    contact.extent = 1;
+    contact.used = 1;
     contact.substitute = true;
     w.instruction(op::MC, {N(0), contact});
     // The source ends every open interlock at one ILC; the target nests them all at N0.
@@ -167,7 +167,8 @@ Result ConvertIORF(Writer& w) {
     if (channel.kind > ChannelKind::SpecialOutput) return w.refuse(kIorfError);
     const int channels = *last - *first + 1;
     const int points = channels * kBitsPerWord;
-    const TargetOperand start{.device = *channel.DeviceOf(), .number = channel.number * kBitsPerWord, .extent = points};
+    const TargetOperand start{
+        .device = *channel.DeviceOf(), .number = channel.number * kBitsPerWord, .extent = points, .used = points};
     // Inputs and outputs in one range are no one run of X or Y:  IORF 0 1  would refresh X0 to X1F.
     const bool is_run = w.resolver().IsRun({.area = Area::Channel, .number = *first}, channels);
     w.instruction(op::RFS, {is_run ? w.resolver().WithinLimit(start) : std::nullopt, K(points)});

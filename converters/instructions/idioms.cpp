@@ -14,7 +14,7 @@ void StageOperand(Writer& w, int position) {
         return w.instruction(op::DMOV.Taking({3}), {w.resolver().Digits(operand, 0, kDigitsPerWord), pair});
     }
     MaybeOperand word = w.word(position);
-    if (word && !cs_cj) word->extent *= 2;  // the C series' summary counts the pair
+    if (word && !cs_cj) word->used *= 2;  // the C series' summary counts the pair
     w.instruction(op::MOV, {word, pair});
     w.instruction(op::MOV, {K(0), pair + 1});
 }

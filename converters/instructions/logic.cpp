@@ -14,7 +14,7 @@ Sequence DoubleShift(const TargetInstruction& instruction, Results warning, Resu
         if (w.source()[1].IsWordArea()) return w.refuse(word_area_error);
         MaybeOperand bits =
             w.resolver().IsRun(w.source()[1], 2) ? w.resolver().BitOfWord(w.source()[1], 0) : std::nullopt;
-        if (bits) bits->extent = kBits;
+        if (bits) bits->extent = bits->used = kBits;
         w.instruction(instruction, {w.resolver().WithinLimit(bits), K(kBits)});
         return w.finish(warning.For(w));
     };

@@ -65,7 +65,7 @@ void WriteCoil(Writer& w, const TargetInstruction& instruction, Device device, C
     MaybeOperand coil = Numbered(w, device);
     const MaybeOperand set_value = coil ? PrepareSetValue(w, *coil, counts) : std::nullopt;
     // A counter whose set value is refused is in use all the same: its reset is written.
-    if (coil && (set_value || device != Device::T)) coil->extent = 1;
+    if (coil && (set_value || device != Device::T)) coil->used = 1;
     if (!set_value && instruction.opcode == op::OUTH.opcode) coil.reset();  // a refused TIMH does not mark its number
     w.instruction(instruction, {coil, set_value});
 }
@@ -95,7 +95,7 @@ Sequence TotalizingReset(Counts counts) {
 Result ConvertTRSET(Writer& w) {
     MaybeOperand timer = Numbered(w, Device::T);
     if (timer && w.global().RetentiveTimerMarks[timer->number]) timer = Numbered(w, Device::ST);
-    if (timer) timer->extent = 1;
+    if (timer) timer->used = 1;
     OnEdge(w, [&] { w.instruction(op::RST_TIMER, {timer}); });
     return w.finish();
 }
