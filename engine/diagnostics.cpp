@@ -8,9 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/path.h"
-
 #include "engine/instruction.h"
+#include "platform/path.h"
 
 namespace zelvor {
 namespace {
