@@ -35,7 +35,7 @@ constexpr std::string_view kNoFlags[] = {
     "SBS",   "RET",    "MCRO", "FAL",   "FALS", "XFER", "XFERC", "BSET",  "MOVB",  "MOVD",
 };
 
-void NoteFlagWrites(const SourceInstruction& source, Result result, CGlobalData& global) {
+void NoteFlagWrites(const SourceInstruction& source, bool is_contact, Result result, CGlobalData& global) {
     const std::string_view name = source.Name().substr(0, source.Name().find('('));
     const auto is_one_of = [name](std::span<const std::string_view> names) {
         return std::ranges::find(names, name) != names.end();
@@ -43,7 +43,7 @@ void NoteFlagWrites(const SourceInstruction& source, Result result, CGlobalData&
     const auto wrote = [&](Flag flag, std::string_view writer) {
         global.FlagWrittenBy[static_cast<std::size_t>(flag)] = writer;
     };
-    if (IsContact(source.Name()) || is_one_of(kCarryOnly) || is_one_of(kNoFlags)) return;
+    if (is_contact || is_one_of(kCarryOnly) || is_one_of(kNoFlags)) return;
     if (is_one_of(kJoins)) {
         global.FlagWrittenBy = {};
     } else if (is_one_of(kCompares) || is_one_of(kOtherCompares)) {
@@ -60,10 +60,24 @@ void NoteFlagWrites(const SourceInstruction& source, Result result, CGlobalData&
 
 }  // namespace
 
+InstructionFacts InstructionSet::FactsOf(std::string_view mnemonic, Series series) const {
+    if (series == Series::Unknown) return FactsOfForm(mnemonic);
+    if (const InstructionTableEntry* entry = TableOf(series).Find(mnemonic)) return entry->facts;
+    for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
+        if (other == series) continue;
+        if (const InstructionTableEntry* entry = TableOf(other).FindSpelled(mnemonic)) return entry->facts;
+    }
+    return FactsOfForm(mnemonic);
+}
+
 const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
-    const SourceInstruction source(strings, context_.global.GetSourceSeries());
-    conversion_.result = Route(source);
-    NoteFlagWrites(source, conversion_.result, context_.global);
+    const Series series = context_.global.GetSourceSeries();
+    const SourceInstruction source(strings, series);
+    const InstructionTableEntry* entry =
+        series == Series::Unknown ? nullptr : instructions_.TableOf(series).Find(source.Mnemonic());
+    conversion_.result = Route(source, entry);
+    const bool is_contact = entry ? entry->facts.is_contact : FactsOfForm(source.Mnemonic()).is_contact;
+    NoteFlagWrites(source, is_contact, conversion_.result, context_.global);
     return conversion_;
 }
 
@@ -72,13 +86,11 @@ Output CCtoJConv::Assemble(const Sequence& sequence) {
     return conversion_.own;
 }
 
-Result CCtoJConv::Route(const SourceInstruction& source) {
-    const Series series = context_.global.GetSourceSeries();
-    const auto* entry = series == Series::Unknown ? nullptr : instructions_.TableOf(series).Find(source.Mnemonic());
+Result CCtoJConv::Route(const SourceInstruction& source, const InstructionTableEntry* entry) {
     if (!entry) return Substitute(source, false, kInvalidInstruction);
     if (entry->entry_code) return Substitute(source, IsUnsupportedContact(entry->entry_code), entry->entry_code);
-    if (series == Series::CsCj && UsesUnsupportedSyntax(source)) {
-        return Substitute(source, IsContact(source.Name()), kContactError);
+    if (context_.global.IsCsCj() && UsesUnsupportedSyntax(source)) {
+        return Substitute(source, entry->facts.is_contact, kContactError);
     }
     return Run(entry->sequence, source);
 }

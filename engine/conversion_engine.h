@@ -23,6 +23,9 @@ struct InstructionSet {
     [[nodiscard]] const InstructionTable& TableOf(Series series) const {
         return tables.at(static_cast<std::size_t>(series) - 1);
     }
+    // Those of the row that converts the mnemonic in the series. A mnemonic that the series does not know is refused
+    // as an unknown instruction; the passes treat it as the series that spells it does, or else by its form.
+    [[nodiscard]] InstructionFacts FactsOf(std::string_view mnemonic, Series series) const;
 };
 
 class CCtoJConv {
@@ -34,6 +37,7 @@ public:
     // Builds the channel map anew for the current source and its I/O table.
     void Init() { channels_ = ChannelMap(context_.global); }
     [[nodiscard]] const ChannelMap& Channels() const { return channels_; }
+    [[nodiscard]] const InstructionSet& Instructions() const { return instructions_; }
 
     // Converts a line of the current source series. The answer holds until the next call.
     [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings);
@@ -41,7 +45,7 @@ public:
     [[nodiscard]] Output Assemble(const Sequence& sequence);
 
 private:
-    [[nodiscard]] Result Route(const SourceInstruction& source);
+    [[nodiscard]] Result Route(const SourceInstruction& source, const InstructionTableEntry* entry);
     [[nodiscard]] Result Run(const Sequence& sequence, const SourceInstruction& source);
     [[nodiscard]] Result Substitute(const SourceInstruction& source, bool is_contact, Result error);
 

@@ -31,8 +31,6 @@ inline constexpr std::size_t kMaxStatements = 32'767;
 // Closes every section, and converts to nothing.
 inline constexpr std::string_view kSectionEnd = "NOP2";
 
-[[nodiscard]] constexpr bool IsInterlock(const ProgLine& line) { return IsOneOf(line[0], "IL(02)", "IL(002)"); }
-
 // The comment lines that stand before a program line.
 struct StatementEntry {
     std::size_t line_index = 0;

@@ -87,15 +87,15 @@ void AddCoils(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.Add({
-        {"OUT",      "OUT",       "{,!}OUT",              Coil(OUT)},
-        {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           ConvertOUTNOT},
-        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
-        {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        Coil(PLS)},
-        {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        Coil(PLF)},
-        {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", ConvertSetReset},
-        {"",         "",          "{,!}{,@}SETB(532)",    BitOfWord(SetBitOfWord, kImmediateSetbError, false)},
-        {"",         "",          "{,!}{,@}RSTB(533)",    BitOfWord(ResetBitOfWord, kImmediateRstbError, true)},
-        {"",         "",          "{,!}OUTB(534)",        BitOfWord(OutputBitOfWord, kImmediateOutbError, true)},
+        {"OUT",      "OUT",       "{,!}OUT",                                   Coil(OUT)},
+        {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           kFramedOutput,       ConvertOUTNOT},
+        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   {Role::TwoInputs},   AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
+        {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",                             Coil(PLS)},
+        {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",                             Coil(PLF)},
+        {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", kFramedWhenPulsed,   ConvertSetReset},
+        {"",         "",          "{,!}{,@}SETB(532)",                         BitOfWord(SetBitOfWord, kImmediateSetbError, false)},
+        {"",         "",          "{,!}{,@}RSTB(533)",                         BitOfWord(ResetBitOfWord, kImmediateRstbError, true)},
+        {"",         "",          "{,!}OUTB(534)",        kFramedOutput,       BitOfWord(OutputBitOfWord, kImmediateOutbError, true)},
     });
     // clang-format on
 }

@@ -76,9 +76,9 @@ void AddContacts(TableBuilder& tables) {
         {"MPS",    "MPS",    "MPS",           Fixed(MPS)},
         {"MRD",    "MRD",    "MRD",           Branch(MRD)},
         {"MPP",    "MPP",    "MPP",           Branch(MPP)},
-        {"",       "",       "NOT(520)",      Fixed(INV)},
-        {"",       "",       "UP(521)",       Fixed(MEP)},
-        {"",       "",       "DOWN(522)",     Fixed(MEF)},
+        {"",       "",       "NOT(520)",      {.role = Role::Contact}, Fixed(INV)},
+        {"",       "",       "UP(521)",       {.role = Role::Contact}, Fixed(MEP)},
+        {"",       "",       "DOWN(522)",     {.role = Role::Contact}, Fixed(MEF)},
     });
     // clang-format on
 }

@@ -182,31 +182,53 @@ Result ConvertNOP2(Writer&) { return kConverted; }
 
 void AddControl(TableBuilder& tables) {
     using namespace op;
+    constexpr Role Unconditional = Role::Unconditional;
+    constexpr RowFacts kEnd{.role = Unconditional, .flow = Flow::End};
+    constexpr RowFacts kInterlock{.flow = Flow::Interlock};
+    constexpr RowFacts kInterlockEnd{.role = Unconditional, .flow = Flow::InterlockEnd};
+    constexpr RowFacts kJump{.role = Role::FramedOutput, .flow = Flow::Jump};
+    constexpr RowFacts kNumberedJump{.role = Role::FramedOutput, .flow = Flow::NumberedJump};
+    // The C series writes the label of a subroutine or a jump end where the next line begins.
+    constexpr RowFacts kHeldJumpEnd{.role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Held};
+    constexpr RowFacts kJumpEnd{.role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Plain};
+    constexpr RowFacts kNumberedJumpEnd{.role = Unconditional, .flow = Flow::NumberedJumpEnd, .label = Label::Plain};
+    constexpr RowFacts kHeldSubroutine{
+        .role = Unconditional, .flow = Flow::Subroutine, .label = Label::Held, .skips_unit_check = true};
+    constexpr RowFacts kSubroutine{
+        .role = Unconditional, .flow = Flow::Subroutine, .label = Label::Plain, .skips_unit_check = true};
+    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true};
+    constexpr RowFacts kNumbersFirst{.numbers_first = true};
     // clang-format off
     tables.Add({
-        {"NOP(00)",  "NOP(000)",  "NOP(000)",           Fixed(NOP)},
-        {"NOP2",     "NOP2",      "NOP2",               ConvertNOP2},
-        {"END(01)",  "END(001)",  "END(001)",           Fixed(END)},
-        {"IL(02)",   "IL(002)",   "IL(002)",            ConvertIL},
-        {"ILC(03)",  "ILC(003)",  "ILC(003)",           ConvertILC},
-        {"",         "",          "MILH(517)",          ConvertMILH},
-        {"",         "",          "MILC(519)",          ConvertMILC},
-        {"JMP(04)",  "JMP(004)",  "JMP(004) JMP0(515)", Jump(JumpsWhen::Off, kJmpError)},
-        {"",         "",          "CJP(510)",           Jump(JumpsWhen::On, kCjpError)},
-        {"",         "",          "CJPN(511)",          Jump(JumpsWhen::Off, kCjpnError)},
-        {"JME(05)",  "JME(005)",  "JME(005) JME0(516)", ConvertJME},
-        {"FALS(07)", "FALS(007)", "FALS(007)",          ConvertFALS},
-        {"SBN(92)",  "SBN(092)",  "SBN(092)",           ConvertSBN},
-        {"RET(93)",  "RET(093)",  "RET(093)",           Fixed(RET)},
-        {"",         "",          "FOR(512)",           ConvertFOR},
-        {"",         "",          "NEXT(513)",          Fixed(NEXT)},
-        {"",         "",          "EI(694)",            Fixed(EI)},
+        {"NOP(00)",  "NOP(000)",  "NOP(000)",  kUnconditional,    Fixed(NOP)},
+        {"NOP2",     "NOP2",      "NOP2",      kUnconditional,    ConvertNOP2},
+        {"END(01)",  "END(001)",  "END(001)",  kEnd,              Fixed(END)},
+        {"IL(02)",   "IL(002)",   "IL(002)",   kInterlock,        ConvertIL},
+        {"ILC(03)",  "ILC(003)",  "ILC(003)",  kInterlockEnd,     ConvertILC},
+        {"",         "",          "MILH(517)", kNumbersFirst,     ConvertMILH},
+        {"",         "",          "MILC(519)", kNumbersFirst,     ConvertMILC},
+        {"JMP(04)",  "JMP(004)",  "JMP(004)",  kJump,             Jump(JumpsWhen::Off, kJmpError)},
+        {"",         "",          "JMP0(515)", kNumberedJump,     Jump(JumpsWhen::Off, kJmpError)},
+        {"",         "",          "CJP(510)",                     Jump(JumpsWhen::On, kCjpError)},
+        {"",         "",          "CJPN(511)", kFramedOutput,     Jump(JumpsWhen::Off, kCjpnError)},
+        {"JME(05)",  "",          "",          kHeldJumpEnd,      ConvertJME},
+        {"",         "JME(005)",  "JME(005)",  kJumpEnd,          ConvertJME},
+        {"",         "",          "JME0(516)", kNumberedJumpEnd,  ConvertJME},
+        {"FALS(07)", "FALS(007)", "FALS(007)", kUnitCheckSkipped, ConvertFALS},
+        {"SBN(92)",  "",          "",          kHeldSubroutine,   ConvertSBN},
+        {"",         "SBN(092)",  "SBN(092)",  kSubroutine,       ConvertSBN},
+        {"RET(93)",  "RET(093)",  "RET(093)",  kUnconditional,    Fixed(RET)},
+        {"",         "",          "FOR(512)",  kUnconditional,    ConvertFOR},
+        {"",         "",          "NEXT(513)", kUnconditional,    Fixed(NEXT)},
+        {"",         "",          "EI(694)",                      Fixed(EI)},
     });
+    // A C200H-family program may spell them as the C series does, and they are held there too.
+    tables.AddSeries2Spellings({{"SBN(92)", kHeldSubroutine}, {"JME(05)", kHeldJumpEnd}});
     tables.AddWithPulse({
-        {"FAL(06)",  "FAL(006)",  "FAL(006)",           ConvertFAL},
-        {"SBS(91)",  "SBS(091)",  "SBS(091)",           ConvertSBS},
-        {"WDT(94)",  "WDT(094)",  "WDT(094)",           Fixed(WDT)},
-        {"IORF(97)", "IORF(097)", "IORF(097)",          ConvertIORF},
+        {"FAL(06)",  "FAL(006)",  "FAL(006)",  {.framed_when_pulsed = true, .skips_unit_check = true}, ConvertFAL},
+        {"SBS(91)",  "SBS(091)",  "SBS(091)",  kUnitCheckSkipped, ConvertSBS},
+        {"WDT(94)",  "WDT(094)",  "WDT(094)",                     Fixed(WDT)},
+        {"IORF(97)", "IORF(097)", "IORF(097)",                    ConvertIORF},
     });
     // clang-format on
 }

@@ -13,28 +13,56 @@ void ForEachField(std::string_view text, char separator, auto visit) {
     }
 }
 
-void Expand(const std::string& pattern, const InstructionTableEntry& entry, InstructionTable& table) {
+InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row) {
+    const bool pulsed = mnemonic.find_first_of("@%") < mnemonic.find_first_not_of("!@%");
+    const InstructionFacts form = FactsOfForm(mnemonic);
+    return {
+        .role = row.framed_when_pulsed && pulsed ? Role::FramedOutput : row.role.value_or(form.role),
+        .is_contact = form.is_contact,
+        .flow = row.flow,
+        .label = row.label,
+        .notes_before_frame_end = row.notes_before_frame_end,
+        .skips_unit_check = row.skips_unit_check,
+        .numbers_first = row.numbers_first,
+        .totalizes = row.totalizes,
+    };
+}
+
+void Expand(const std::string& pattern, InstructionTableEntry entry, const RowFacts& facts, InstructionTable& table) {
     const std::size_t open = pattern.find('{');
-    if (open == std::string::npos) return table.Add(pattern, entry);
+    if (open == std::string::npos) {
+        entry.facts = FactsOfSpelling(pattern, facts);
+        return table.Add(pattern, entry);
+    }
     const std::size_t close = pattern.find('}', open);
     ForEachField(pattern.substr(open + 1, close - open - 1), ',', [&](const std::string& choice) {
-        Expand(pattern.substr(0, open) + choice + pattern.substr(close + 1), entry, table);
+        Expand(pattern.substr(0, open) + choice + pattern.substr(close + 1), entry, facts, table);
     });
 }
 
 }  // namespace
 
 void TableBuilder::Add(std::initializer_list<Row> rows, std::string_view prefix) {
-    for (const Row& row : rows) Add(row.mnemonics, prefix, {.sequence = row.sequence});
+    for (const Row& row : rows) Add(row.mnemonics, prefix, {.sequence = row.sequence}, row.facts);
 }
 
-void TableBuilder::Add(const Mnemonics& mnemonics, std::string_view prefix, const InstructionTableEntry& entry) {
+void TableBuilder::Add(const Mnemonics& mnemonics, std::string_view prefix, const InstructionTableEntry& entry,
+                       const RowFacts& facts) {
     auto table = instructions_.tables.begin();
     for (std::string_view patterns : {mnemonics.series1, mnemonics.series2, mnemonics.series3}) {
         ForEachField(patterns, ' ', [&](const std::string& pattern) {
-            if (!pattern.empty()) Expand(std::string(prefix) + pattern, entry, *table);
+            if (!pattern.empty()) Expand(std::string(prefix) + pattern, entry, facts, *table);
         });
         ++table;
+    }
+}
+
+void TableBuilder::AddSeries2Spellings(std::initializer_list<std::pair<std::string_view, RowFacts>> spellings) {
+    InstructionTable& table = instructions_.tables.at(static_cast<std::size_t>(Series::C200HS) - 1);
+    for (const auto& [mnemonic, facts] : spellings) {
+        InstructionTableEntry entry = *table.Find(mnemonic);
+        entry.facts = FactsOfSpelling(mnemonic, facts);
+        table.AddSpelling(mnemonic, entry);
     }
 }
 

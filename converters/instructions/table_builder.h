@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -17,12 +18,32 @@ struct Mnemonics {
     std::string_view series3;
 };
 
+// What a row tells the passes of its spellings. Without a role, each spelling has the role of its form.
+struct RowFacts {
+    std::optional<Role> role;
+    bool framed_when_pulsed = false;  // "@SET" changes the condition, "SET" does not
+    Flow flow = Flow::None;
+    Label label = Label::None;
+    bool notes_before_frame_end = false;
+    bool skips_unit_check = false;
+    bool numbers_first = false;
+    bool totalizes = false;
+};
+
+inline constexpr RowFacts kUnconditional{.role = Role::Unconditional};
+inline constexpr RowFacts kFramedOutput{.role = Role::FramedOutput};
+inline constexpr RowFacts kFramedWhenPulsed{.framed_when_pulsed = true};
+
 struct Row {
     Row(std::string_view series1, std::string_view series2, std::string_view series3, Sequence converter)
-        : mnemonics{series1, series2, series3}, sequence(std::move(converter)) {}
+        : Row(series1, series2, series3, {}, std::move(converter)) {}
+    Row(std::string_view series1, std::string_view series2, std::string_view series3, const RowFacts& row_facts,
+        Sequence converter)
+        : mnemonics{series1, series2, series3}, facts(row_facts), sequence(std::move(converter)) {}
     Row(std::string_view series3, Sequence converter) : Row("", "", series3, std::move(converter)) {}
 
     Mnemonics mnemonics;
+    RowFacts facts;
     Sequence sequence;
 };
 
@@ -33,11 +54,17 @@ public:
     void Add(std::initializer_list<Row> rows) { Add(rows, ""); }
     // Every mnemonic also with "@".
     void AddWithPulse(std::initializer_list<Row> rows) { Add(rows, "{,@}"); }
-    void AddUnsupported(Result error, const Mnemonics& mnemonics) { Add(mnemonics, "", {error}); }
+    void AddUnsupported(Result error, const Mnemonics& mnemonics, const RowFacts& facts = {}) {
+        Add(mnemonics, "", {error}, facts);
+    }
+    // Spellings of series 2 that the passes tell apart from the other spellings of their row, with the converter of
+    // that row: a C200H-family program may write a mnemonic as the C series does.
+    void AddSeries2Spellings(std::initializer_list<std::pair<std::string_view, RowFacts>> spellings);
 
 private:
     void Add(std::initializer_list<Row> rows, std::string_view prefix);
-    void Add(const Mnemonics& mnemonics, std::string_view prefix, const InstructionTableEntry& entry);
+    void Add(const Mnemonics& mnemonics, std::string_view prefix, const InstructionTableEntry& entry,
+             const RowFacts& facts);
 
     InstructionSet& instructions_;
 };

@@ -109,17 +109,27 @@ void EmitPendingTTIMX(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::ST, Count
 
 void AddTimers(TableBuilder& tables) {
     using namespace op;
+    // The number of a timer or counter is not a channel, though it looks like one; the older forms are not looked at.
+    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true};
+    constexpr RowFacts kNumbersFirst{.numbers_first = true};
+    constexpr RowFacts kCounter{.role = Role::TwoInputs, .skips_unit_check = true};
+    constexpr RowFacts kTotalizing{.role = Role::TwoInputs, .numbers_first = true, .totalizes = true};
+    constexpr RowFacts kPulsedReset{.framed_when_pulsed = true, .numbers_first = true};
     // clang-format off
     tables.Add({
-        {"TIM",      "TIM",       "TIM",                  Timer(OUT_TIMER, Counts::Bcd, kTimerWarning)},
-        {"",         "",          "TIMX(550)",            Timer(OUT_TIMER, Counts::Binary, kTimerWarning)},
-        {"TIMH(15)", "TIMH(015)", "TIMH(015)",            Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
-        {"",         "",          "TIMHX(551)",           Timer(OUTH, Counts::Binary, kFastTimerWarning)},
-        {"CNT",      "CNT",       "CNT",                  AfterEarlierHalf(EmitPendingCNT, Reset(Device::C, kCounterWarning))},
-        {"",         "",          "CNTX(546)",            AfterEarlierHalf(EmitPendingCNTX, Reset(Device::C, kCounterWarning))},
-        {"",         "",          "TTIM(087)",            AfterEarlierHalf(EmitPendingTTIM, TotalizingReset(Counts::Bcd))},
-        {"",         "",          "TTIMX(555)",           AfterEarlierHalf(EmitPendingTTIMX, TotalizingReset(Counts::Binary))},
-        {"",         "",          "{,@}TRSET(549)",       ConvertTRSET},
+        {"TIM",      "TIM",       "TIM",            kUnitCheckSkipped, Timer(OUT_TIMER, Counts::Bcd, kTimerWarning)},
+        {"",         "",          "TIMX(550)",      kNumbersFirst,     Timer(OUT_TIMER, Counts::Binary, kTimerWarning)},
+        {"TIMH(15)", "TIMH(015)", "TIMH(015)",      kUnitCheckSkipped, Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
+        {"",         "",          "TIMHX(551)",     kNumbersFirst,     Timer(OUTH, Counts::Binary, kFastTimerWarning)},
+        {"CNT",      "CNT",       "CNT",            kCounter,
+            AfterEarlierHalf(EmitPendingCNT, Reset(Device::C, kCounterWarning))},
+        {"",         "",          "CNTX(546)",      kCounter,
+            AfterEarlierHalf(EmitPendingCNTX, Reset(Device::C, kCounterWarning))},
+        {"",         "",          "TTIM(087)",      kTotalizing,
+            AfterEarlierHalf(EmitPendingTTIM, TotalizingReset(Counts::Bcd))},
+        {"",         "",          "TTIMX(555)",     kTotalizing,
+            AfterEarlierHalf(EmitPendingTTIMX, TotalizingReset(Counts::Binary))},
+        {"",         "",          "{,@}TRSET(549)", kPulsedReset,      ConvertTRSET},
     });
     // clang-format on
 }

@@ -8,15 +8,16 @@ namespace {
 struct UnsupportedRow {
     Result error;
     Mnemonics mnemonics;
+    RowFacts facts;
 };
 
 // clang-format off
 constexpr UnsupportedRow kUnsupported[] = {
     //     series 1         series 2          series 3
-    {2,   {"",              "STEP(008)",      "STEP(008)"}},
+    {2,   {"",              "STEP(008)",      "STEP(008)"}, kUnconditional},
     {3,   {"SNXT(09)",      "SNXT(009)",      "SNXT(009)"}},
-    {4,   {"SFT(10)",       "SFT(010)",       "SFT(010)"}},
-    {5,   {"CNTR(12)",      "CNTR(012)",      ""}},
+    {4,   {"SFT(10)",       "SFT(010)",       "SFT(010)"}, {.role = Role::ThreeInputs}},
+    {5,   {"CNTR(12)",      "CNTR(012)",      ""}, {.role = Role::ThreeInputs, .skips_unit_check = true}},
     {6,   {"{,@}{FUN17,RWS(17),ASFT(17)}", "",               ""}},
     {7,   {"{,@}{FUN18,SCAN(18)}", "{,@}SCAN(018)",  ""}},
     {9,   {"{,@}FILR(42)",  "",               ""}},
@@ -26,7 +27,7 @@ constexpr UnsupportedRow kUnsupported[] = {
     {13,  {"{,@}MSG(46)",   "{,@}MSG(046)",   "{,@}MSG(046)"}},
     {14,  {"{,@}{FUN47,LMSG(47)}", "{,@}LMSG(047)",  ""}},
     {15,  {"{,@}{FUN48,TERM(48)}", "{,@}TERM(048)",  ""}},
-    {16,  {"{,@}FUN49",     "",               ""}},
+    {16,  {"{,@}FUN49",     "",               ""}, {.skips_unit_check = true}},
     {17,  {"{,@}XFRB(62)",  "{,@}XFRB(062)",  "{,@}XFRB(062)"}},
     {18,  {"{,@}LINE(63)",  "{,@}LINE(063)",  "{,@}LINE(063)"}},
     {19,  {"{,@}COLM(64)",  "{,@}COLM(064)",  "{,@}COLM(064)"}},
@@ -48,11 +49,13 @@ constexpr UnsupportedRow kUnsupported[] = {
     {36,  {"{,@}ASC(86)",   "{,@}ASC(086)",   "{,@}ASC(086)"}},
     {37,  {"{,@}WRIT(87)",  "",               ""}},
     {38,  {"{,@}READ(88)",  "",               ""}},
-    {39,  {"TTIM(87)",      "TTIM(087)",      ""}},
+    {39,  {"TTIM(87)",      "TTIM(087)",      ""}, {.numbers_first = true}},
     {40,  {"ZCP(88)",       "{,@}ZCP(088)",   "ZCP(088)"}},
     {41,  {"{,@}{FUN89,INT(89)}", "{,@}INT(089)",   ""}},
     {42,  {"{,@}{FUN90,SEND(90)}", "{,@}SEND(090)",  "{,@}SEND(090)"}},
-    {43,  {"{,@}BPRG(96) BEND<01> IF<02> ELSE<03> IEND<04> WAIT<05> WAITNOT<05> EXIT<06> EXITNOT<06> SET<07> RSET<08>"
+    {43,  {"{,@}BPRG(96)",  "",               ""}, {.flow = Flow::BlockProgram}},
+    {43,  {"BEND<01>",      "",               ""}, {.flow = Flow::BlockProgramEnd}},
+    {43,  {"IF<02> ELSE<03> IEND<04> WAIT<05> WAITNOT<05> EXIT<06> EXITNOT<06> SET<07> RSET<08>"
            " LOOP<09> LEND<10> LENDNOT<10> BPPS<11> BPRS<12> TIMW<13> CNTW<14> TIMHW<15>",
            "",
            "BPRG(096) BEND(801) IF(802) IFNOT(802) ELSE(803) IEND(804) WAIT(805) WAITNOT(805) EXIT(806) EXITNOT(806) "
@@ -274,12 +277,14 @@ Sequence Refuse(Result error) {
 }  // namespace
 
 void AddUnsupported(TableBuilder& tables) {
-    for (const UnsupportedRow& row : kUnsupported) tables.AddUnsupported(row.error, row.mnemonics);
+    for (const UnsupportedRow& row : kUnsupported) tables.AddUnsupported(row.error, row.mnemonics, row.facts);
     // clang-format off
     tables.Add({
-        {"STEP(08)",            "",             "",                     ConvertUnsupportedSTEP},
+        {"STEP(08)",            "",             "",                     kUnconditional, ConvertUnsupportedSTEP},
         {"{,@}{APR(69),FUN69}", "{,@}APR(069)", "",                     ConvertUnsupportedAPR},
-        {"",                    "",             "CNTR(012) CNTRX(548)", Refuse(kCntrError)},
+        {"",                    "",             "CNTR(012)",            {.role = Role::ThreeInputs, .skips_unit_check = true},
+                                                                                Refuse(kCntrError)},
+        {"",                    "",             "CNTRX(548)",           {.numbers_first = true}, Refuse(kCntrError)},
         {"",                    "",             "{,@}TCMP(085)",        Refuse(kTcmpError)},
     });
     // clang-format on

@@ -16,7 +16,7 @@ struct Case {
 
 void Expect(auto pass, std::initializer_list<Case> cases) {
     for (const auto& [before, after, series] : cases) {
-        WorkingProgram program(ParseProgram(before), series);
+        WorkingProgram program = MakeWorkingProgram(ParseProgram(before), series);
         pass(program);
         EXPECT_EQ(PrintProgram(program.lines), after.empty() ? before : after);
     }
@@ -117,7 +117,7 @@ TEST(Passes, AnOutputKeepsItsFrameWhileItsConditionIsStillNeeded) {
     };
     for (const auto& [follower, is_needed] : followers) {
         const std::string text = fmt::format("LD c|OUTNOT y|{}", follower);
-        WorkingProgram program(ParseProgram(text), Series::CsCj);
+        WorkingProgram program = MakeWorkingProgram(ParseProgram(text), Series::CsCj);
         PassCompareJump(program);
         EXPECT_EQ(program.lines[1][3], is_needed ? "" : "LD") << follower;
     }
@@ -127,6 +127,13 @@ TEST(Passes, AnOutputKeepsItsFrameWhileItsConditionIsStillNeeded) {
 TEST(Passes, OutbIsFramedOnlyBeforeFurtherOutputs) {
     Expect(PassCompareJump,
            {{"LD a|OUTB(534) D0 &1|OUTB(534) D0 &2|END(001)", "LD a|OUTB(534) D0 &1|OUTB(534) D0 &2 LD|END(001)"}});
+}
+
+// A C200H-family line has the facts of the row that converts it, whatever function code it spells, or none.
+TEST(Passes, ASeries2LineIsFramedAsItsRowConvertsIt) {
+    Expect(PassCompareJump, {{"LD a|@FAL 1|END(001)", "LD a|@FAL 1  LD|END(001)", Series::C200HS},
+                             {"LD a|@FAL(6) 1|END(001)", "LD a|@FAL(6) 1  LD|END(001)", Series::C200HS},
+                             {"LD a|FAL 1|END(001)", "", Series::C200HS}});
 }
 
 TEST(Passes, TemporaryRelaysBecomeTheStack) {
@@ -166,7 +173,7 @@ TEST(Passes, InterlocksAndJumpsZeroAreNumbered) {
            });
 
     const std::string text = Repeat("IL(002)|ILC(003)|", 301) + Repeat("JME0(516)|", 101);
-    WorkingProgram program(ParseProgram(text), Series::CsCj);
+    WorkingProgram program = MakeWorkingProgram(ParseProgram(text), Series::CsCj);
     PassNumberJumps(program);
     const CCProgList& lines = program.lines;
     EXPECT_EQ(PrintProgram({lines[598], lines[600], lines[701], lines[702]}),
@@ -190,8 +197,10 @@ TEST(Passes, RungCheckTellsChannelsFromNumbers) {
         {"TIM 001 001", false},       {"TIMX(550) 1 &5", false},
         {"LD 0.00 CNT 1 #5", false},  {"LD 0.00 TTIM(087) 1 #5", false},
     };
-    for (const auto& [rung, uses_unit] : rungs)
-        EXPECT_EQ(CheckRung(WorkingProgram(ParseProgram(rung), Series::C).lines, channels), uses_unit) << rung;
+    for (const auto& [rung, uses_unit] : rungs) {
+        const WorkingProgram program = MakeWorkingProgram(ParseProgram(rung), Series::C);
+        EXPECT_EQ(CheckRung(program, 0, program.lines.size(), channels), uses_unit) << rung;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/instructions/instruction_set.h"
+#include "workflow/passes/working_program.h"
 #include "workflow/source_project.h"
 
 namespace zelvor::test {
@@ -16,6 +18,11 @@ inline SourceLines ParseProgram(std::string_view text) {
     SourceLines lines;
     while (!text.empty()) lines.push_back(TakeField(text, '|'));
     return lines;
+}
+
+// With the facts that the series' rows give each line.
+inline WorkingProgram MakeWorkingProgram(const SourceLines& lines, Series series) {
+    return WorkingProgram(lines, series, AllInstructions());
 }
 
 // An empty element before a filled one shows as a second blank.

@@ -212,7 +212,7 @@ TEST_F(ReadPhase, ReadsLinesStatementsAndRungs) {
                                 " SecName:=\"Drive\";\r\n" + HereText("Comment", "kept\n\nlost\n")},
                                {{Rung("END(001)")}}},
                               " Name:=\"Main\";\r\n Comment:=\"all\";\r\n")}));
-    EXPECT_EQ(PrintProgram(WorkingProgram(source->program, Series::CsCj).lines),
+    EXPECT_EQ(PrintProgram(MakeWorkingProgram(source->program, Series::CsCj).lines),
               "LD a|AND b|OUT c|LD d|XFER 1 2 3 4|NOP2|END(001)|NOP2");
     EXPECT_THAT(source->rungs, ElementsAre(0, 3, 6, 8));
     EXPECT_THAT(source->statements,
@@ -305,6 +305,14 @@ TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
                                 texts[TextId::AnalysisDone]))
             << model;
     }
+}
+
+TEST_F(ReadPhase, CountsWhatTheRowsOfSeries2ConvertWhateverItsFunctionCode) {
+    global.SetSourceModel("C200HX");
+    CountJumpsAndInterlocks(context, ParseProgram("IL|IL(2)|ILC|JMP #0|JME(5) #0|JME #1"));
+    EXPECT_EQ(global.Params.mc_contact_count, 2);
+    EXPECT_THAT(user.reading_status, ElementsAre(texts.Format(TextId::InterlockCount, 2),
+                                                 texts.Format(TextId::JumpCount, 1), texts[TextId::AnalysisDone]));
 }
 
 struct Browsing : WorkflowFixture {

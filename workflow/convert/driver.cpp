@@ -35,21 +35,6 @@ Result WriteMpp(Writer& w) {
     return w.finish();
 }
 
-// The C series writes the label of a subroutine or a jump end where the next line begins.
-bool IsHeldLabel(const ProgLine& line) { return IsOneOf(line[0], "SBN(92)", "JME(05)"); }
-
-// The caution and the stop go behind a label, inside the rung that they guard: ahead of it they would stand in the
-// main program, before its FEND, or behind the RET of the subroutine before.
-bool IsLabel(const ProgLine& line) {
-    return IsHeldLabel(line) || IsOneOf(line[0], "SBN(092)", "JME(005)", "JME0(516)");
-}
-
-bool IsFramedCompare(const ProgLine& line) {
-    return line[mark::kNewBlockElement] != mark::kNewBlock &&
-           IsOneOf(line[0], "CMP(20)", "@CMP(20)", "CMPL(60)", "@CMPL(60)", "CMP(020)", "@CMP(020)", "CMPL(060)",
-                   "@CMPL(060)");
-}
-
 // A note belongs to an output; none can stand at a contact.
 bool IsContactError(Result error) {
     return error == kContactError || error == kPendingAndContactError || IsUnsupportedContact(error);
@@ -68,7 +53,7 @@ public:
         : context_(context),
           source_(source),
           program_(program),
-          working_(source.program, context.global.GetSourceSeries()),
+          working_(source.program, context.global.GetSourceSeries(), context.engine.Instructions()),
           stop_(context.engine.Assemble(WriteStop)),
           mpp_(context.engine.Assemble(WriteMpp)) {}
 
@@ -82,7 +67,9 @@ public:
             WriteStatements();
             CheckRungStart();
             WriteHeldLabel();
-            if (!IsLabel(Line())) WriteGuard();
+            // The caution and the stop go behind a label, inside the rung that they guard: ahead of it they would
+            // stand in the main program, before its FEND, or behind the RET of the subroutine before.
+            if (Facts().label == Label::None) WriteGuard();
             ConvertLine();
             progress.Step([this](int per_cent, std::string& text) {
                 if (per_cent % kShownPerCent == 0) text = context_.texts.Format(TextId::ConversionProgress, per_cent);
@@ -94,6 +81,7 @@ public:
 
 private:
     [[nodiscard]] const ProgLine& Line() const { return working_.lines[index_]; }
+    [[nodiscard]] const InstructionFacts& Facts() const { return working_.facts[index_]; }
 
     void RunPasses() {
         if (!CheckBprgBend(working_)) context_.conversion_status.Add(cp932::FromUtf8(kBlockProgramWithoutEnd));
@@ -111,7 +99,7 @@ private:
         const CStatementList& statements = source_.statements;
         for (; next_statement_ < statements.size() && statements[next_statement_].line_index == index_;
              ++next_statement_) {
-            if (!IsOneOf(Line()[0], "END(01)", "END(001)")) {
+            if (Facts().flow != Flow::End) {
                 WriteStatement(statements[next_statement_].texts);
             } else if (!std::exchange(reported_statement_before_end_, true)) {
                 ListError(kStatementBeforeEnd, totals_.steps, context_.texts[TextId::ErrorNameStatementBeforeEnd]);
@@ -123,8 +111,8 @@ private:
         const RungTable& rungs = source_.rungs;
         if (rungs[next_rung_] != index_) return;
         while (rungs[next_rung_] == index_) ++next_rung_;  // past those that hold nothing but a comment
-        const auto rung = std::span(working_.lines).subspan(index_, rungs[next_rung_] - index_);
-        is_guard_due_ |= CheckRung(rung, context_.engine.Channels());  // also when a rung of labels alone was flagged
+        // Also when a rung of labels alone was flagged.
+        is_guard_due_ |= CheckRung(working_, index_, rungs[next_rung_], context_.engine.Channels());
     }
 
     void WriteGuard() {
@@ -143,7 +131,8 @@ private:
 
     void ConvertLine() {
         const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line());
-        if (result == kConverted && IsHeldLabel(Line())) {
+        // The C series writes the label of a subroutine or a jump end where the next line begins.
+        if (result == kConverted && Facts().label == Label::Held) {
             held_label_ = &own;
             return;
         }
@@ -168,13 +157,13 @@ private:
     // The line's own warning comes first, then those beside it. Their notes go to the last output, ahead of a closing
     // MPP: in the rows always, in the code for a compare. A contact has none.
     void WriteWithWarnings(const Output& output, Result result, std::span<const LineWarning> others) {
-        const std::string_view mnemonic = Line()[0];
-        const bool has_notes =
-            !IsContact(mnemonic.substr(std::min(mnemonic.find_first_not_of("!@%"), mnemonic.size())));
+        const bool has_notes = !Facts().is_contact;
         const int step = totals_.steps;
         std::string_view code = output.code.Bytes();
         std::string_view rows = output.rows.Bytes();
-        const std::string_view last_code = IsFramedCompare(Line()) ? TakeSuffix(code, mpp_.code.Bytes()) : "";
+        const bool is_framed = Line()[mark::kNewBlockElement] != mark::kNewBlock;
+        const std::string_view last_code =
+            is_framed && Facts().notes_before_frame_end ? TakeSuffix(code, mpp_.code.Bytes()) : "";
         const std::string_view last_rows = TakeSuffix(rows, mpp_.rows.Bytes());
         Write(code, output.code.Steps(), rows);
         const auto write_note = [&](Result warning, std::string_view text) {

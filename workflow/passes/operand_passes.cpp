@@ -32,19 +32,6 @@ bool HasJumpNumberZero(const ProgLine& line, Series series) {
     return line[1].find_first_of("#&") == 0 && ParseInstructionNumber(line[1], series) == 0;
 }
 
-// Of these no operand is looked at, ...
-bool IsExemptFromRungCheck(std::string_view mnemonic) {
-    return IsOneOf(mnemonic, "TIM", "CNT", "CNTX(546)", "TIMH(15)", "TIMH(015)", "CNTR(12)", "CNTR(012)", "SBS(91)",
-                   "@SBS(91)", "SBS(091)", "@SBS(091)", "SBN(92)", "SBN(092)", "FAL(06)", "@FAL(06)", "FAL(006)",
-                   "@FAL(006)", "FALS(07)", "FALS(007)", "FUN49", "@FUN49");
-}
-
-// ... and of these the first is a number, though it looks like a channel.
-bool BeginsWithNumber(std::string_view mnemonic) {
-    return IsOneOf(mnemonic, "TIMX(550)", "TIMHX(551)", "TTIM(87)", "TTIM(087)", "TTIMX(555)", "CNTRX(548)",
-                   "TRSET(549)", "@TRSET(549)", "MILH(517)", "MILC(519)");
-}
-
 bool IsSpecialUnitChannel(std::string_view operand, const ChannelMap& channels) {
     constexpr unsigned kCheckedChannels = 256;
     unsigned channel = kCheckedChannels;
@@ -52,12 +39,12 @@ bool IsSpecialUnitChannel(std::string_view operand, const ChannelMap& channels) 
     return channel < kCheckedChannels && channels[static_cast<int>(channel)].IsSpecialUnit();
 }
 
-bool UsesSpecialUnit(const ProgLine& line, const ChannelMap& channels) {
+bool UsesSpecialUnit(const ProgLine& line, const InstructionFacts& facts, const ChannelMap& channels) {
     for (const std::string_view& operand : OperandsOf(line)) {
         // What follows the mark of a pending counter or timer is looked at in that instruction's own line.
         if (IsOneOf(operand, "CNT", "CNTX(546)", "TTIM(087)", "TTIMX(555)")) return false;
-        if (!IsSpecialUnitChannel(operand, channels) || (&operand == &line[1] && BeginsWithNumber(line[0]))) continue;
-        return !IsExemptFromRungCheck(line[0]);
+        if (!IsSpecialUnitChannel(operand, channels) || (&operand == &line[1] && facts.numbers_first)) continue;
+        return !facts.skips_unit_check;
     }
     return false;
 }
@@ -82,14 +69,16 @@ void PassNumberJumps(WorkingProgram& program) {
     int interlock = 0;
     bool interlocked = false;
     int jump = kFirstNumberedJump;
-    for (ProgLine& line : program.lines) {
-        if (IsInterlock(line)) {
+    for (std::size_t index = 0; index < program.lines.size(); ++index) {
+        ProgLine& line = program.lines[index];
+        const InstructionFacts& facts = program.facts[index];
+        if (facts.flow == Flow::Interlock) {
             WriteNumber(program, line, '#', interlock++, ConversionParameters::kMaxMcContacts);
             if (std::exchange(interlocked, true)) line[2] = mark::kNestedInterlock;
         }
-        if (IsOneOf(line[0], "ILC(03)", "ILC(003)")) interlocked = false;
+        if (facts.flow == Flow::InterlockEnd) interlocked = false;
 
-        const NumberedJump numbered = NumberedJumpOf(line, program.series);
+        const NumberedJump numbered = NumberedJumpOf(line, facts, program.series);
         if (numbered == NumberedJump::None) continue;
         if (WriteNumber(program, line, is_cs_cj ? '&' : '#', jump, kFirstSubroutinePointer)) {
             line[2] = mark::kNumberedJump;
@@ -98,25 +87,28 @@ void PassNumberJumps(WorkingProgram& program) {
     }
 }
 
-NumberedJump NumberedJumpOf(const ProgLine& line, Series series) {
-    const bool is_cs_cj = series == Series::CsCj;
-    const bool is_jump = is_cs_cj ? line[0] == "JMP0(515)" : IsOneOf(line[0], "JMP(04)", "JMP(004)");
-    const bool is_jump_end = is_cs_cj ? line[0] == "JME0(516)" : IsOneOf(line[0], "JME(05)", "JME(005)");
-    if (!(is_jump || is_jump_end) || !(is_cs_cj || HasJumpNumberZero(line, series))) return NumberedJump::None;
-    return is_jump ? NumberedJump::Jump : NumberedJump::End;
+NumberedJump NumberedJumpOf(const ProgLine& line, const InstructionFacts& facts, Series series) {
+    const bool always = facts.flow == Flow::NumberedJump || facts.flow == Flow::NumberedJumpEnd;
+    const bool with_zero = facts.flow == Flow::Jump || facts.flow == Flow::JumpEnd;
+    if (series == Series::CsCj ? !always : !(with_zero && HasJumpNumberZero(line, series))) return NumberedJump::None;
+    return facts.flow == Flow::Jump || facts.flow == Flow::NumberedJump ? NumberedJump::Jump : NumberedJump::End;
 }
 
 void MarkRetentiveTimers(const WorkingProgram& program, CGlobalData& global) {
     if (program.series != Series::CsCj) return;
-    for (const ProgLine& line : program.lines) {
-        if (!IsOneOf(line[0], "TTIM(087)", "TTIMX(555)")) continue;
+    for (std::size_t index = 0; index < program.lines.size(); ++index) {
+        const ProgLine& line = program.lines[index];
+        if (!program.facts[index].totalizes) continue;
         const auto number = ParseInstructionNumber(line[1], program.series);
         if (number && *number < CGlobalData::kTimerNumbers) global.RetentiveTimerMarks.set(*number);
     }
 }
 
-bool CheckRung(std::span<const ProgLine> rung, const ChannelMap& channels) {
-    return std::ranges::any_of(rung, [&channels](const ProgLine& line) { return UsesSpecialUnit(line, channels); });
+bool CheckRung(const WorkingProgram& program, std::size_t begin, std::size_t end, const ChannelMap& channels) {
+    for (std::size_t index = begin; index < end; ++index) {
+        if (UsesSpecialUnit(program.lines[index], program.facts[index], channels)) return true;
+    }
+    return false;
 }
 
 }  // namespace zelvor

@@ -31,9 +31,9 @@ void PassOutputStack(WorkingProgram& program, const RungTable& rungs);
 void PassNumberJumps(WorkingProgram& program);
 
 // The jumps and jump ends that PassNumberJumps gives a pointer: on CS/CJ every JMP0 and JME0, on the others each JMP
-// and JME with jump number 0, in either form of its function code.
+// and JME with jump number 0.
 enum class NumberedJump : uint8_t { None, Jump, End };
-[[nodiscard]] NumberedJump NumberedJumpOf(const ProgLine& line, Series series);
+[[nodiscard]] NumberedJump NumberedJumpOf(const ProgLine& line, const InstructionFacts& facts, Series series);
 
 // Ends the main program before the first subroutine.
 void PassSubroutineEnd(WorkingProgram& program);
@@ -41,7 +41,8 @@ void PassSubroutineEnd(WorkingProgram& program);
 // Notes the timers that a totalizing timer uses: they are ST wherever the program names them.
 void MarkRetentiveTimers(const WorkingProgram& program, CGlobalData& global);
 
-// Whether a line of the rung names a channel of a special I/O unit.
-[[nodiscard]] bool CheckRung(std::span<const ProgLine> rung, const ChannelMap& channels);
+// Whether a line of the rung, the lines from `begin` to `end`, names a channel of a special I/O unit.
+[[nodiscard]] bool CheckRung(const WorkingProgram& program, std::size_t begin, std::size_t end,
+                             const ChannelMap& channels);
 
 }  // namespace zelvor

@@ -15,7 +15,7 @@ namespace {
 void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
     std::vector<std::size_t> openers;
     for (std::size_t index = 0; index < program.lines.size(); ++index) {
-        const Role current = program.roles[index];
+        const Role current = program.facts[index].role;
         if (current == Role::Load || current == Role::CompareLoad) openers.push_back(index);
         if (current == Role::Join && !openers.empty()) openers.pop_back();
         if (current == role && !openers.empty()) visit(index, openers);
@@ -23,15 +23,16 @@ void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
 }
 
 void MarkPending(WorkingProgram& program, std::size_t opener, std::initializer_list<std::string_view> pending) {
-    const std::size_t element = program.roles[opener] == Role::Load ? mark::kPendingOfLoad : mark::kPendingOfCompare;
+    const std::size_t element =
+        program.facts[opener].role == Role::Load ? mark::kPendingOfLoad : mark::kPendingOfCompare;
     std::ranges::copy(pending, program.lines[opener].begin() + element);
 }
 
 // Whether the next output, directly or through contacts, hangs on the condition that stands before these lines.
-bool UsesEarlierCondition(std::span<const Role> following) {
+bool UsesEarlierCondition(std::span<const InstructionFacts> following) {
     int new_blocks = 0;
-    for (const Role role : following) {
-        switch (role) {
+    for (const InstructionFacts& facts : following) {
+        switch (facts.role) {
         case Role::Load:
         case Role::CompareLoad: ++new_blocks; break;
         case Role::Join: --new_blocks; break;
@@ -90,7 +91,7 @@ bool ResetReadsEarlierHalf(const WorkingProgram& program, std::size_t opener, st
     const Operand written = WrittenByEarlierHalf(program.lines[instruction], program.series);
     for (std::size_t index = opener; index < instruction; ++index) {
         const ProgLine& line = program.lines[index];
-        const Role role = program.roles[index];
+        const Role role = program.facts[index].role;
         const std::size_t operands = role == Role::Load          ? 1
                                      : role == Role::CompareLoad ? 2
                                                                  : SourceInstruction::kMaxOperands;
@@ -108,7 +109,7 @@ bool ResetReadsEarlierHalf(const WorkingProgram& program, std::size_t opener, st
 // have to end before the instruction's first half, which opens a block of its own.
 bool CanHoldInputs(const WorkingProgram& program, std::size_t opener, std::size_t instruction) {
     for (std::size_t index = opener; index < instruction; ++index) {
-        const Role role = program.roles[index];
+        const Role role = program.facts[index].role;
         const bool tests =
             role == Role::Load || role == Role::CompareLoad || role == Role::Contact || role == Role::Join;
         if (!tests || TemporaryRelay(program.lines[index])) return false;
@@ -149,13 +150,13 @@ void RestoreMisplacedReads(std::span<ProgLine> rung) {
 bool CheckBprgBend(WorkingProgram& program) {
     bool is_inside = false;
     for (std::size_t index = 0; index < program.lines.size(); ++index) {
-        std::string_view& mnemonic = program.lines[index][0];
-        if (!is_inside || mnemonic == "BEND<01>") {
-            is_inside = IsOneOf(mnemonic, "BPRG(96)", "@BPRG(96)");
+        InstructionFacts& facts = program.facts[index];
+        if (!is_inside || facts.flow == Flow::BlockProgramEnd) {
+            is_inside = facts.flow == Flow::BlockProgram;
             continue;
         }
-        mnemonic = "NOP(00)";
-        program.roles[index] = Role::Unconditional;
+        program.lines[index][0] = "NOP(00)";
+        facts = {.role = Role::Unconditional};
     }
     return !is_inside;
 }
@@ -187,8 +188,8 @@ void PassShiftCounter(WorkingProgram& program) {
 
 void PassCompareJump(WorkingProgram& program) {
     for (std::size_t index = 0; index < program.lines.size(); ++index) {
-        if (program.roles[index] != Role::FramedOutput) continue;
-        const bool is_needed = UsesEarlierCondition(std::span(program.roles).subspan(index + 1));
+        if (program.facts[index].role != Role::FramedOutput) continue;
+        const bool is_needed = UsesEarlierCondition(std::span(program.facts).subspan(index + 1));
         program.lines[index][mark::kNewBlockElement] = is_needed ? "" : mark::kNewBlock;
     }
 }
@@ -201,9 +202,8 @@ void PassOutputStack(WorkingProgram& program, const RungTable& rungs) {
 }
 
 void PassSubroutineEnd(WorkingProgram& program) {
-    const auto first = std::ranges::find_if(
-        program.lines, [](const ProgLine& line) { return IsOneOf(line[0], "SBN(92)", "SBN(092)"); });
-    if (first != program.lines.end()) (*first)[2] = mark::kFirstSubroutine;
+    const auto first = std::ranges::find(program.facts, Flow::Subroutine, &InstructionFacts::flow);
+    if (first != program.facts.end()) program.lines[first - program.facts.begin()][2] = mark::kFirstSubroutine;
 }
 
 }  // namespace zelvor

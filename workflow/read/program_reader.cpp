@@ -258,13 +258,14 @@ void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& 
 }
 
 void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {
+    const Series series = context.global.GetSourceSeries();
     int interlocks = 0;
     int jump_ends = 0;
     for (std::string_view text : program) {
-        if (!text.starts_with("IL") && !text.starts_with("JME")) continue;  // not worth splitting
-        const ProgLine line = SplitInstruction(text);
-        interlocks += IsInterlock(line);
-        jump_ends += NumberedJumpOf(line, context.global.GetSourceSeries()) == NumberedJump::End;
+        const InstructionFacts facts = context.engine.Instructions().FactsOf(text.substr(0, text.find(' ')), series);
+        if (facts.flow == Flow::None) continue;
+        interlocks += facts.flow == Flow::Interlock;
+        jump_ends += NumberedJumpOf(SplitInstruction(text), facts, series) == NumberedJump::End;
     }
     context.global.Params.mc_contact_count =
         static_cast<int16_t>(std::min(interlocks, ConversionParameters::kMaxMcContacts));

@@ -1,0 +1,60 @@
+// What the passes, the driver and the reading status know of a source mnemonic, beside what it converts to. The row of
+// the instruction tables that spells a mnemonic holds its facts.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zelvor {
+
+// What an instruction does to the conditions of its rung.
+enum class Role : uint8_t {
+    Output,         // uses the condition and leaves it as it is
+    FramedOutput,   // its conversion changes the condition, unless MPS and MPP frame it
+    TwoInputs,      // KEEP, CNT, TTIM
+    ThreeInputs,    // SFT, CNTR
+    Unconditional,  // END, JME, ...: a rung of its own
+    Load,           // opens a block
+    CompareLoad,    // likewise, with two operands
+    Contact,        // changes the condition of the open block
+    Join,           // makes one block of two
+};
+
+// The lines that the passes number, pair or take out.
+enum class Flow : uint8_t {
+    None,
+    Interlock,        // IL: takes an MC contact of its own
+    InterlockEnd,     // ILC
+    Jump,             // JMP: outside CS/CJ it takes a pointer of its own when its jump number is 0 ...
+    JumpEnd,          // JME
+    NumberedJump,     // JMP0: ... and on CS/CJ these always do
+    NumberedJumpEnd,  // JME0
+    Subroutine,       // SBN
+    End,              // END
+    BlockProgram,     // BPRG: what follows it up to its end becomes NOP
+    BlockProgramEnd,  // BEND
+};
+
+// Where the caution and the stop of a rung that uses a special unit go: behind a label, inside the rung it begins.
+enum class Label : uint8_t {
+    None,
+    Plain,
+    Held,  // also, its code is written where the next line begins, after that line's statements
+};
+
+struct InstructionFacts {
+    Role role = Role::Output;
+    bool is_contact =
+        false;  // a contact takes its place where it cannot be converted: LD, ORNOT, AND>=S(327), TST(350)
+    Flow flow = Flow::None;
+    Label label = Label::None;
+    bool notes_before_frame_end = false;  // its notes go ahead of the closing MPP in the code too, as for a compare
+    bool skips_unit_check = false;        // no operand of it is looked at for a special unit's channel
+    bool numbers_first = false;           // its first operand is a number, though it looks like a channel
+    bool totalizes = false;               // a totalizing timer: the timers it names keep their value
+};
+
+// What the form of a mnemonic tells: LD and its kin open a block, AND and OR and the comparisons are contacts.
+[[nodiscard]] InstructionFacts FactsOfForm(std::string_view mnemonic);
+
+}  // namespace zelvor
