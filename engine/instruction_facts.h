@@ -35,6 +35,10 @@ enum class Flow : uint8_t {
     BlockProgramEnd,  // BEND
 };
 
+// What an instruction of two or three inputs writes with its earlier half, which the pass puts at the line that opens
+// its last input: LD a / LD b / KEEP w  ->  LD a / LD b SET w / KEEP w
+enum class MultiInput : uint8_t { None, Keep, Counter, Timer, Shift, ReversibleCounter };
+
 // Where the caution and the stop of a rung that uses a special unit go: behind a label, inside the rung it begins.
 enum class Label : uint8_t {
     None,
@@ -48,6 +52,7 @@ struct InstructionFacts {
         false;  // a contact takes its place where it cannot be converted: LD, ORNOT, AND>=S(327), TST(350)
     Flow flow = Flow::None;
     Label label = Label::None;
+    MultiInput multi_input = MultiInput::None;
     bool notes_before_frame_end = false;  // its notes go ahead of the closing MPP in the code too, as for a compare
     bool skips_unit_check = false;        // no operand of it is looked at for a special unit's channel
     bool numbers_first = false;           // its first operand is a number, though it looks like a channel

@@ -85,11 +85,12 @@ void EmitPendingKEEP(Writer& w) { WriteCoil(w, op::SET); }
 
 void AddCoils(TableBuilder& tables) {
     using namespace op;
+    constexpr RowFacts kKeep{.role = Role::TwoInputs, .multi_input = MultiInput::Keep};
     // clang-format off
     tables.Add({
         {"OUT",      "OUT",       "{,!}OUT",                                   Coil(OUT)},
         {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           kFramedOutput,       ConvertOUTNOT},
-        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   {Role::TwoInputs},   AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
+        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   kKeep,               AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
         {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",                             Coil(PLS)},
         {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",                             Coil(PLF)},
         {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", kFramedWhenPulsed,   ConvertSetReset},

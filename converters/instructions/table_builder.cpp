@@ -21,6 +21,7 @@ InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row)
         .is_contact = form.is_contact,
         .flow = row.flow,
         .label = row.label,
+        .multi_input = row.multi_input,
         .notes_before_frame_end = row.notes_before_frame_end,
         .skips_unit_check = row.skips_unit_check,
         .numbers_first = row.numbers_first,

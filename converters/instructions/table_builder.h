@@ -24,6 +24,7 @@ struct RowFacts {
     bool framed_when_pulsed = false;  // "@SET" changes the condition, "SET" does not
     Flow flow = Flow::None;
     Label label = Label::None;
+    MultiInput multi_input = MultiInput::None;
     bool notes_before_frame_end = false;
     bool skips_unit_check = false;
     bool numbers_first = false;

@@ -112,8 +112,9 @@ void AddTimers(TableBuilder& tables) {
     // The number of a timer or counter is not a channel, though it looks like one; the older forms are not looked at.
     constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true};
     constexpr RowFacts kNumbersFirst{.numbers_first = true};
-    constexpr RowFacts kCounter{.role = Role::TwoInputs, .skips_unit_check = true};
-    constexpr RowFacts kTotalizing{.role = Role::TwoInputs, .numbers_first = true, .totalizes = true};
+    constexpr RowFacts kCounter{.role = Role::TwoInputs, .multi_input = MultiInput::Counter, .skips_unit_check = true};
+    constexpr RowFacts kTotalizing{
+        .role = Role::TwoInputs, .multi_input = MultiInput::Timer, .numbers_first = true, .totalizes = true};
     constexpr RowFacts kPulsedReset{.framed_when_pulsed = true, .numbers_first = true};
     // clang-format off
     tables.Add({

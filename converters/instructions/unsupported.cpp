@@ -5,6 +5,11 @@
 namespace zelvor {
 namespace {
 
+// Neither is converted, but the pass still marks their earlier inputs, which then get their own placeholders.
+constexpr RowFacts kShift{.role = Role::ThreeInputs, .multi_input = MultiInput::Shift};
+constexpr RowFacts kReversibleCounter{
+    .role = Role::ThreeInputs, .multi_input = MultiInput::ReversibleCounter, .skips_unit_check = true};
+
 struct UnsupportedRow {
     Result error;
     Mnemonics mnemonics;
@@ -16,8 +21,8 @@ constexpr UnsupportedRow kUnsupported[] = {
     //     series 1         series 2          series 3
     {2,   {"",              "STEP(008)",      "STEP(008)"}, kUnconditional},
     {3,   {"SNXT(09)",      "SNXT(009)",      "SNXT(009)"}},
-    {4,   {"SFT(10)",       "SFT(010)",       "SFT(010)"}, {.role = Role::ThreeInputs}},
-    {5,   {"CNTR(12)",      "CNTR(012)",      ""}, {.role = Role::ThreeInputs, .skips_unit_check = true}},
+    {4,   {"SFT(10)",       "SFT(010)",       "SFT(010)"}, kShift},
+    {5,   {"CNTR(12)",      "CNTR(012)",      ""}, kReversibleCounter},
     {6,   {"{,@}{FUN17,RWS(17),ASFT(17)}", "",               ""}},
     {7,   {"{,@}{FUN18,SCAN(18)}", "{,@}SCAN(018)",  ""}},
     {9,   {"{,@}FILR(42)",  "",               ""}},
@@ -282,8 +287,7 @@ void AddUnsupported(TableBuilder& tables) {
     tables.Add({
         {"STEP(08)",            "",             "",                     kUnconditional, ConvertUnsupportedSTEP},
         {"{,@}{APR(69),FUN69}", "{,@}APR(069)", "",                     ConvertUnsupportedAPR},
-        {"",                    "",             "CNTR(012)",            {.role = Role::ThreeInputs, .skips_unit_check = true},
-                                                                                Refuse(kCntrError)},
+        {"",                    "",             "CNTR(012)",            kReversibleCounter, Refuse(kCntrError)},
         {"",                    "",             "CNTRX(548)",           {.numbers_first = true}, Refuse(kCntrError)},
         {"",                    "",             "{,@}TCMP(085)",        Refuse(kTcmpError)},
     });

@@ -191,11 +191,10 @@ TEST(Passes, RungCheckTellsChannelsFromNumbers) {
     global.Params.io.head_addresses[0] = {0, 16};
     const ChannelMap channels(global);
     const std::pair<std::string_view, bool> rungs[] = {
-        {"LD 0.00|OUT 1.05", true},   {"MOV(21) DM0 001", true},
-        {"LD 0.00 SET 1.00", true},   {"TIMX(550) 0 1", true},
-        {"LD 0.01|OUT 10.01", false}, {"MOV(21) #1 DM1", false},
-        {"TIM 001 001", false},       {"TIMX(550) 1 &5", false},
-        {"LD 0.00 CNT 1 #5", false},  {"LD 0.00 TTIM(087) 1 #5", false},
+        {"LD 0.00|OUT 1.05", true},  {"MOV(21) DM0 001", true},    {"LD 0.00 SET 1.00", true},
+        {"TIMX(550) 0 1", true},     {"LD 0.01|OUT 10.01", false}, {"MOV(21) #1 DM1", false},
+        {"TIM 001 001", false},      {"TIMX(550) 1 &5", false},    {"LD 0.00 CNT 1 #5", false},
+        {"LD 0.00 HOLD CNT", false},
     };
     for (const auto& [rung, uses_unit] : rungs) {
         const WorkingProgram program = MakeWorkingProgram(ParseProgram(rung), Series::C);

@@ -39,10 +39,24 @@ bool IsSpecialUnitChannel(std::string_view operand, const ChannelMap& channels) 
     return channel < kCheckedChannels && channels[static_cast<int>(channel)].IsSpecialUnit();
 }
 
-bool UsesSpecialUnit(const ProgLine& line, const InstructionFacts& facts, const ChannelMap& channels) {
-    for (const std::string_view& operand : OperandsOf(line)) {
-        // What follows the mark of a pending counter or timer is looked at in that instruction's own line.
-        if (IsOneOf(operand, "CNT", "CNTX(546)", "TTIM(087)", "TTIMX(555)")) return false;
+// What follows the mark of a pending counter or timer is looked at in that instruction's own line. Where the inputs are
+// held, the instruction's mnemonic stands behind the mark.
+std::span<const std::string_view> CheckedOperands(const WorkingProgram& program, std::size_t index) {
+    const ProgLine& line = program.lines[index];
+    const Role role = program.facts[index].role;
+    const auto operands = OperandsOf(line);
+    if (role != Role::Load && role != Role::CompareLoad) return operands;
+    std::size_t mark = role == Role::Load ? mark::kPendingOfLoad : mark::kPendingOfCompare;
+    if (line[mark] == mark::kPendingHold) ++mark;
+    if (line[mark].empty() || mark > operands.size()) return operands;
+    const MultiInput half = program.instructions.FactsOf(line[mark], program.series).multi_input;
+    return half == MultiInput::Counter || half == MultiInput::Timer ? operands.first(mark - 1) : operands;
+}
+
+bool UsesSpecialUnit(const WorkingProgram& program, std::size_t index, const ChannelMap& channels) {
+    const ProgLine& line = program.lines[index];
+    const InstructionFacts& facts = program.facts[index];
+    for (const std::string_view& operand : CheckedOperands(program, index)) {
         if (!IsSpecialUnitChannel(operand, channels) || (&operand == &line[1] && facts.numbers_first)) continue;
         return !facts.skips_unit_check;
     }
@@ -106,7 +120,7 @@ void MarkRetentiveTimers(const WorkingProgram& program, CGlobalData& global) {
 
 bool CheckRung(const WorkingProgram& program, std::size_t begin, std::size_t end, const ChannelMap& channels) {
     for (std::size_t index = begin; index < end; ++index) {
-        if (UsesSpecialUnit(program.lines[index], program.facts[index], channels)) return true;
+        if (UsesSpecialUnit(program, index, channels)) return true;
     }
     return false;
 }

@@ -61,9 +61,9 @@ std::optional<uint32_t> TemporaryRelay(const ProgLine& line) {
 //     LD 10.00 / AND 10.01 / KEEP(11) 10.01        LD W0.00 / LD C0001 / CNT 0001 #3
 //
 // The first resets the bit in the scan that sets it, the second the counter in the scan that counts it up.
-Operand WrittenByEarlierHalf(const ProgLine& line, Series series) {
-    if (line[0].find("KEEP") != std::string_view::npos) return ParseOperand(line[1], series);
-    Operand coil{.area = line[0].starts_with("TTIM") ? Area::Timer : Area::Counter};
+Operand WrittenByEarlierHalf(const ProgLine& line, MultiInput half, Series series) {
+    if (half == MultiInput::Keep) return ParseOperand(line[1], series);
+    Operand coil{.area = half == MultiInput::Timer ? Area::Timer : Area::Counter};
     if (const auto number = ParseInstructionNumber(line[1], series)) coil.number = *number;
     return coil;
 }
@@ -88,7 +88,8 @@ bool Reads(const Operand& read, const Operand& written, int words) {
 // Looks at the operands of the lines from the opener of the reset input up to the instruction, and not at the marks
 // behind those of an opener.
 bool ResetReadsEarlierHalf(const WorkingProgram& program, std::size_t opener, std::size_t instruction) {
-    const Operand written = WrittenByEarlierHalf(program.lines[instruction], program.series);
+    const Operand written =
+        WrittenByEarlierHalf(program.lines[instruction], program.facts[instruction].multi_input, program.series);
     for (std::size_t index = opener; index < instruction; ++index) {
         const ProgLine& line = program.lines[index];
         const Role role = program.facts[index].role;
@@ -169,18 +170,18 @@ void PassKeepCounter(WorkingProgram& program) {
             line[mark::kHeldElement] = holds ? mark::kHeldInputs : mark::kUnheldInputs;
             if (holds) return MarkPending(program, openers.back(), {mark::kPendingHold, line[0]});
         }
-        if (line[0].starts_with("KEEP")) return MarkPending(program, openers.back(), {mark::kPendingKeep, line[1]});
-        if (line[0].starts_with("!KEEP")) {
-            return MarkPending(program, openers.back(), {mark::kPendingImmediateKeep, line[1]});
+        if (program.facts[index].multi_input != MultiInput::Keep) {
+            return MarkPending(program, openers.back(), {line[0], line[1], line[2]});
         }
-        MarkPending(program, openers.back(), {line[0], line[1], line[2]});
+        const bool immediate = line[0].starts_with('!');
+        MarkPending(program, openers.back(), {immediate ? mark::kPendingImmediateKeep : mark::kPendingKeep, line[1]});
     });
 }
 
 void PassShiftCounter(WorkingProgram& program) {
     ForEachWithInputs(program, Role::ThreeInputs, [&program](std::size_t index, const auto& openers) {
-        const ProgLine& line = program.lines[index];
-        const auto name = line[0].starts_with("SFT") ? mark::kPendingShift : mark::kPendingReversibleCounter;
+        const bool shifts = program.facts[index].multi_input == MultiInput::Shift;
+        const auto name = shifts ? mark::kPendingShift : mark::kPendingReversibleCounter;
         MarkPending(program, openers.back(), {name, mark::kThirdInput});
         if (openers.size() > 1) MarkPending(program, openers[openers.size() - 2], {name, mark::kSecondInput});
     });

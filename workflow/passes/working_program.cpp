@@ -3,8 +3,8 @@
 namespace zelvor {
 
 WorkingProgram::WorkingProgram(const SourceLines& source_lines, Series source_series,
-                               const InstructionSet& instructions)
-    : series(source_series) {
+                               const InstructionSet& instruction_set)
+    : series(source_series), instructions(instruction_set) {
     lines.reserve(source_lines.size());
     facts.reserve(source_lines.size());
     for (std::string_view text : source_lines) {

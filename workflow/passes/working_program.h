@@ -15,6 +15,7 @@ struct WorkingProgram {
     CCProgList lines;
     std::vector<InstructionFacts> facts;  // of each line, as the source wrote it
     Series series;
+    const InstructionSet& instructions;
     TextPool texts;  // the operands that the passes make up
 };
 
