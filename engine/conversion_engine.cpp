@@ -60,23 +60,25 @@ void NoteFlagWrites(const SourceInstruction& source, bool is_contact, Result res
 
 }  // namespace
 
-InstructionFacts InstructionSet::FactsOf(std::string_view mnemonic, Series series) const {
-    if (series == Series::Unknown) return FactsOfForm(mnemonic);
-    if (const InstructionTableEntry* entry = TableOf(series).Find(mnemonic)) return entry->facts;
+LineKind InstructionSet::KindOf(std::string_view mnemonic, Series series) const {
+    if (series == Series::Unknown) return {.facts = FactsOfForm(mnemonic)};
+    if (const InstructionTableEntry* row = TableOf(series).Find(mnemonic)) return {row, row->facts};
     for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
         if (other == series) continue;
-        if (const InstructionTableEntry* entry = TableOf(other).FindSpelled(mnemonic)) return entry->facts;
+        if (const InstructionTableEntry* row = TableOf(other).FindSpelled(mnemonic)) return {.facts = row->facts};
     }
-    return FactsOfForm(mnemonic);
+    return {.facts = FactsOfForm(mnemonic)};
 }
 
 const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
     const Series series = context_.global.GetSourceSeries();
-    const SourceInstruction source(strings, series);
-    const InstructionTableEntry* entry =
-        series == Series::Unknown ? nullptr : instructions_.TableOf(series).Find(source.Mnemonic());
-    conversion_.result = Route(source, entry);
-    const bool is_contact = entry ? entry->facts.is_contact : FactsOfForm(source.Mnemonic()).is_contact;
+    return Dispatch(strings, series == Series::Unknown ? nullptr : instructions_.TableOf(series).Find(strings[0]));
+}
+
+const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row) {
+    const SourceInstruction source(strings, context_.global.GetSourceSeries());
+    conversion_.result = Route(source, row);
+    const bool is_contact = row ? row->facts.is_contact : FactsOfForm(source.Mnemonic()).is_contact;
     NoteFlagWrites(source, is_contact, conversion_.result, context_.global);
     return conversion_;
 }

@@ -23,9 +23,12 @@ struct InstructionSet {
     [[nodiscard]] const InstructionTable& TableOf(Series series) const {
         return tables.at(static_cast<std::size_t>(series) - 1);
     }
-    // Those of the row that converts the mnemonic in the series. A mnemonic that the series does not know is refused
-    // as an unknown instruction; the passes treat it as the series that spells it does, or else by its form.
-    [[nodiscard]] InstructionFacts FactsOf(std::string_view mnemonic, Series series) const;
+    // The row that converts the mnemonic in the series, and its facts. A mnemonic that the series does not know is
+    // refused as an unknown instruction; the passes treat it as the series that spells it does, or else by its form.
+    [[nodiscard]] LineKind KindOf(std::string_view mnemonic, Series series) const;
+    [[nodiscard]] InstructionFacts FactsOf(std::string_view mnemonic, Series series) const {
+        return KindOf(mnemonic, series).facts;
+    }
 };
 
 class CCtoJConv {
@@ -41,6 +44,8 @@ public:
 
     // Converts a line of the current source series. The answer holds until the next call.
     [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings);
+    // The same, with the row that the mnemonic finds in that series' table.
+    [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row);
     // Target instructions that no source line stands for, in both forms.
     [[nodiscard]] Output Assemble(const Sequence& sequence);
 

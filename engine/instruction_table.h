@@ -16,6 +16,12 @@ struct InstructionTableEntry {
     InstructionFacts facts;
 };
 
+// A source line's mnemonic as its series reads it.
+struct LineKind {
+    const InstructionTableEntry* row = nullptr;  // that converts it; none for an unknown instruction
+    InstructionFacts facts;
+};
+
 class InstructionTable {
 public:
     // Series 2 lets the user renumber instructions, so its table ignores the function code: MOV(21) finds MOV(021).

@@ -298,7 +298,9 @@ TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
     for (const auto& [model, jump_ends] : cases) {
         global.SetSourceModel(model);
         context.reading_status.Clear();
-        CountJumpsAndInterlocks(context, ParseProgram(text));
+        SourceProject project;
+        project.program = ParseProgram(text);
+        CountJumpsAndInterlocks(context, project);
         EXPECT_EQ(global.Params.mc_contact_count, 300);
         EXPECT_THAT(user.reading_status,
                     ElementsAre(texts.Format(TextId::InterlockCount, 350), texts.Format(TextId::JumpCount, jump_ends),
@@ -309,7 +311,9 @@ TEST_F(ReadPhase, CountsInterlocksAndJumpEnds) {
 
 TEST_F(ReadPhase, CountsWhatTheRowsOfSeries2ConvertWhateverItsFunctionCode) {
     global.SetSourceModel("C200HX");
-    CountJumpsAndInterlocks(context, ParseProgram("IL|IL(2)|ILC|JMP #0|JME(5) #0|JME #1"));
+    SourceProject project;
+    project.program = ParseProgram("IL|IL(2)|ILC|JMP #0|JME(5) #0|JME #1");
+    CountJumpsAndInterlocks(context, project);
     EXPECT_EQ(global.Params.mc_contact_count, 2);
     EXPECT_THAT(user.reading_status, ElementsAre(texts.Format(TextId::InterlockCount, 2),
                                                  texts.Format(TextId::JumpCount, 1), texts[TextId::AnalysisDone]));

@@ -53,7 +53,7 @@ public:
         : context_(context),
           source_(source),
           program_(program),
-          working_(source.program, context.global.GetSourceSeries(), context.engine.Instructions()),
+          working_(source.program, context.global.GetSourceSeries(), context.engine.Instructions(), source.line_kinds),
           stop_(context.engine.Assemble(WriteStop)),
           mpp_(context.engine.Assemble(WriteMpp)) {}
 
@@ -130,7 +130,7 @@ private:
     }
 
     void ConvertLine() {
-        const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line());
+        const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line(), working_.rows[index_]);
         // The C series writes the label of a subroutine or a jump end where the next line begins.
         if (result == kConverted && Facts().label == Label::Held) {
             held_label_ = &own;

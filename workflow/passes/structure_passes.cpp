@@ -119,15 +119,15 @@ bool CanHoldInputs(const WorkingProgram& program, std::size_t opener, std::size_
 }
 
 // Backwards, so that the last read of each stored condition is the first one met. False when there was nothing to do.
-bool ReplaceTemporaryRelays(std::span<ProgLine> rung) {
+bool ReplaceTemporaryRelays(WorkingProgram& program, std::size_t begin, std::size_t end) {
     std::bitset<kTemporaryRelays> is_read_later;
     bool replaced = false;
-    for (auto line = rung.rbegin(); line != rung.rend(); ++line) {
-        const auto relay = TemporaryRelay(*line);
-        std::string_view& mnemonic = line->front();
+    for (std::size_t index = end; index-- > begin;) {
+        const auto relay = TemporaryRelay(program.lines[index]);
+        const std::string_view mnemonic = program.lines[index][0];
         if (!relay || !IsOneOf(mnemonic, "OUT", "LD")) continue;
         const bool reads = mnemonic == "LD";
-        mnemonic = !reads ? "MPS" : is_read_later[*relay] ? "MRD" : "MPP";
+        program.Rename(index, !reads ? "MPS" : is_read_later[*relay] ? "MRD" : "MPP");
         is_read_later[*relay] = reads;
         replaced = true;
     }
@@ -135,13 +135,14 @@ bool ReplaceTemporaryRelays(std::span<ProgLine> rung) {
 }
 
 // The target's stack gives only its top. A read of any other relay becomes an LD again, which is reported as an error.
-void RestoreMisplacedReads(std::span<ProgLine> rung) {
+void RestoreMisplacedReads(WorkingProgram& program, std::size_t begin, std::size_t end) {
     std::vector<uint32_t> stack;
-    for (ProgLine& line : rung) {
+    for (std::size_t index = begin; index < end; ++index) {
+        const ProgLine& line = program.lines[index];
         const auto relay = TemporaryRelay(line);
         if (!relay) continue;
         if (line[0] == "MPS") stack.push_back(*relay);
-        if (IsOneOf(line[0], "MRD", "MPP") && (stack.empty() || stack.back() != *relay)) line[0] = "LD";
+        if (IsOneOf(line[0], "MRD", "MPP") && (stack.empty() || stack.back() != *relay)) program.Rename(index, "LD");
         if (line[0] == "MPP") stack.pop_back();
     }
 }
@@ -156,7 +157,7 @@ bool CheckBprgBend(WorkingProgram& program) {
             is_inside = facts.flow == Flow::BlockProgram;
             continue;
         }
-        program.lines[index][0] = "NOP(00)";
+        program.Rename(index, "NOP(00)");
         facts = {.role = Role::Unconditional};
     }
     return !is_inside;
@@ -197,8 +198,9 @@ void PassCompareJump(WorkingProgram& program) {
 
 void PassOutputStack(WorkingProgram& program, const RungTable& rungs) {
     for (std::size_t index = 0; index + 1 < rungs.size(); ++index) {
-        const auto rung = std::span(program.lines).subspan(rungs[index], rungs[index + 1] - rungs[index]);
-        if (ReplaceTemporaryRelays(rung)) RestoreMisplacedReads(rung);
+        if (ReplaceTemporaryRelays(program, rungs[index], rungs[index + 1])) {
+            RestoreMisplacedReads(program, rungs[index], rungs[index + 1]);
+        }
     }
 }
 

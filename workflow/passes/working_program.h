@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/conversion_engine.h"
@@ -10,10 +11,16 @@ namespace zelvor {
 
 // The copy of the source program that the passes rewrite.
 struct WorkingProgram {
-    WorkingProgram(const SourceLines& source_lines, Series source_series, const InstructionSet& instructions);
+    // Without the kinds of the lines, as the reader found them, each is looked up.
+    WorkingProgram(const SourceLines& source_lines, Series source_series, const InstructionSet& instruction_set,
+                   std::span<const LineKind> kinds = {});
+
+    // Gives a line another mnemonic, and the row that converts that.
+    void Rename(std::size_t index, std::string_view mnemonic);
 
     CCProgList lines;
-    std::vector<InstructionFacts> facts;  // of each line, as the source wrote it
+    std::vector<InstructionFacts> facts;             // of each line, as the source wrote it
+    std::vector<const InstructionTableEntry*> rows;  // that convert each line as it now stands
     Series series;
     const InstructionSet& instructions;
     TextPool texts;  // the operands that the passes make up

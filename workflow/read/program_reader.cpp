@@ -257,12 +257,16 @@ void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& 
     }
 }
 
-void CountJumpsAndInterlocks(Context& context, const SourceLines& program) {
+void CountJumpsAndInterlocks(Context& context, SourceProject& source) {
     const Series series = context.global.GetSourceSeries();
     int interlocks = 0;
     int jump_ends = 0;
-    for (std::string_view text : program) {
-        const InstructionFacts facts = context.engine.Instructions().FactsOf(text.substr(0, text.find(' ')), series);
+    source.line_kinds.clear();
+    source.line_kinds.reserve(source.program.size());
+    for (std::string_view text : source.program) {
+        const InstructionFacts& facts =
+            source.line_kinds.emplace_back(context.engine.Instructions().KindOf(text.substr(0, text.find(' ')), series))
+                .facts;
         if (facts.flow == Flow::None) continue;
         interlocks += facts.flow == Flow::Interlock;
         jump_ends += NumberedJumpOf(SplitInstruction(text), facts, series) == NumberedJump::End;

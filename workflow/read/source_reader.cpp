@@ -174,7 +174,7 @@ std::optional<IoTableStatus> ReadSourceProject(Context& context, SourceProject& 
     const IoTableStatus io_status = ReadIOTable(context, source.file);
     if (!ReadGlobalVariables(context, source) || !ReadLocalVariables(context, source)) return std::nullopt;
     if (!ReadProgram(context, source, progress)) return std::nullopt;
-    CountJumpsAndInterlocks(context, source.program);
+    CountJumpsAndInterlocks(context, source);
     return io_status;
 }
 
