@@ -13,48 +13,35 @@ bool UsesUnsupportedSyntax(const SourceInstruction& source) {
            !source.Strings()[mark::kPendingOfLoad].starts_with("CNT");
 }
 
-// Of the condition flags, the conversion writes only the substitutes of the compare flags, with CMP and CMPL, and
-// that of the carry, with STC and CLC; the lines that write the carry in the source warn of it themselves. Nearly every
-// other instruction that works on data writes the equal flag, and on CS/CJ the negative flag, of the source:
+// Nearly every instruction that works on data writes the equal flag, and on CS/CJ the negative flag, of the source;
+// of these the conversion writes no substitute:
 //
 //     CMP(20) DM0 DM1 / MOV(21) DM2 DM3 / LD 255.06    reads what MOV wrote; M5003 holds what CMP wrote
-constexpr std::string_view kCompares[] = {"CMP", "CMPL", "FUN60"};  // FUN60 is CMPL on the C series
-// The C series has the first three.
-constexpr auto kCompareFlags =
-    std::to_array({Flag::Greater, Flag::Equal, Flag::Less, Flag::GreaterOrEqual, Flag::NotEqual, Flag::LessOrEqual});
-constexpr std::string_view kOtherCompares[] = {"CPS", "CPSL", "ZCP", "ZCPL"};
-constexpr std::string_view kCarryOnly[] = {"STC", "CLC"};
-// Where the program may also come from a jump or a call, only run time tells which instruction wrote a flag last.
-constexpr std::string_view kJoins[] = {"JME", "JME0", "SBN"};
-// Bits, timers, counters and the flow of the program; and the block moves, which write only the error flag.
-constexpr std::string_view kNoFlags[] = {
-    "OUT",   "OUTNOT", "SET",  "RSET",  "KEEP", "DIFU", "DIFD",  "UP",    "DOWN",  "NOT",  "SETA",
-    "RSTA",  "SETB",   "RSTB", "OUTB",  "SFT",  "TIM",  "TIMH",  "TMHH",  "TIML",  "TIMX", "TIMHX",
-    "TMHHX", "TIMLX",  "TTIM", "TTIMX", "CNT",  "CNTR", "CNTX",  "CNTRX", "TRSET", "CNR",  "CNRX",
-    "IL",    "ILC",    "MILH", "MILR",  "MILC", "JMP",  "JMP0",  "CJP",   "CJPN",  "END",  "NOP",
-    "SBS",   "RET",    "MCRO", "FAL",   "FALS", "XFER", "XFERC", "BSET",  "MOVB",  "MOVD",
-};
-
-void NoteFlagWrites(const SourceInstruction& source, bool is_contact, Result result, CGlobalData& global) {
-    const std::string_view name = source.Name().substr(0, source.Name().find('('));
-    const auto is_one_of = [name](std::span<const std::string_view> names) {
-        return std::ranges::find(names, name) != names.end();
-    };
+void NoteFlagWrites(const SourceInstruction& source, const InstructionFacts& facts, Result result,
+                    CGlobalData& global) {
+    // The C series has the first three.
+    constexpr auto kCompareFlags = std::to_array(
+        {Flag::Greater, Flag::Equal, Flag::Less, Flag::GreaterOrEqual, Flag::NotEqual, Flag::LessOrEqual});
     const auto wrote = [&](Flag flag, std::string_view writer) {
         global.FlagWrittenBy[static_cast<std::size_t>(flag)] = writer;
     };
-    if (is_contact || is_one_of(kCarryOnly) || is_one_of(kNoFlags)) return;
-    if (is_one_of(kJoins)) {
-        global.FlagWrittenBy = {};
-    } else if (is_one_of(kCompares) || is_one_of(kOtherCompares)) {
+    if (facts.is_contact) return;
+    switch (facts.flags) {
+    case FlagWrites::None: return;
+    case FlagWrites::Unknown: global.FlagWrittenBy = {}; return;
+    case FlagWrites::Compare:
+    case FlagWrites::OtherCompare: {
         // A compare that is refused writes no substitute either.
-        const bool substitute = is_one_of(kCompares) && !IsError(result);
+        const bool substitute = facts.flags == FlagWrites::Compare && !IsError(result);
         for (Flag flag : std::span(kCompareFlags).first(global.IsCsCj() ? kCompareFlags.size() : 3)) {
             wrote(flag, substitute ? "" : source.Mnemonic());
         }
-    } else {
+        return;
+    }
+    case FlagWrites::EqualAndNegative:
         wrote(Flag::Equal, source.Mnemonic());
         if (global.IsCsCj()) wrote(Flag::Negative, source.Mnemonic());
+        return;
     }
 }
 
@@ -76,10 +63,12 @@ const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
 }
 
 const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row) {
-    const SourceInstruction source(strings, context_.global.GetSourceSeries());
+    const Series source_series = context_.global.GetSourceSeries();
+    const SourceInstruction source(strings, source_series);
     conversion_.result = Route(source, row);
-    const bool is_contact = row ? row->facts.is_contact : FactsOfForm(source.Mnemonic()).is_contact;
-    NoteFlagWrites(source, is_contact, conversion_.result, context_.global);
+    // An unknown instruction writes the flags that it writes in the series that spells it.
+    const InstructionFacts facts = row ? row->facts : instructions_.FactsOf(source.Mnemonic(), source_series);
+    NoteFlagWrites(source, facts, conversion_.result, context_.global);
     return conversion_;
 }
 

@@ -46,6 +46,17 @@ enum class Label : uint8_t {
     Held,  // also, its code is written where the next line begins, after that line's statements
 };
 
+// Which condition flags of the source an instruction writes, as far as a later read of one tells them apart. The
+// conversion writes only the substitutes of the compare flags, with CMP and CMPL, and that of the carry, with STC and
+// CLC; the lines that write the carry in the source warn of it themselves.
+enum class FlagWrites : uint8_t {
+    EqualAndNegative,  // nearly every instruction that works on data: the equal flag, and on CS/CJ the negative one
+    None,              // bits, timers, counters, the flow of the program, block moves (only the error flag), STC, CLC
+    Compare,           // the compare flags, of which the conversion writes the substitutes: CMP, CMPL
+    OtherCompare,      // the compare flags, which the conversion does not write: CPS, ZCP
+    Unknown,           // where the program may also come from a jump or a call, only run time tells: JME, SBN
+};
+
 struct InstructionFacts {
     Role role = Role::Output;
     bool is_contact =
@@ -57,6 +68,7 @@ struct InstructionFacts {
     bool skips_unit_check = false;        // no operand of it is looked at for a special unit's channel
     bool numbers_first = false;           // its first operand is a number, though it looks like a channel
     bool totalizes = false;               // a totalizing timer: the timers it names keep their value
+    FlagWrites flags = FlagWrites::EqualAndNegative;
 };
 
 // What the form of a mnemonic tells: LD and its kin open a block, AND and OR and the comparisons are contacts.

@@ -109,11 +109,13 @@ Sequence Limit(const TargetInstruction& instruction) {
 
 void AddArithmetic(TableBuilder& tables) {
     using namespace op;
+    // Each warns itself that the carry is set or reset.
+    constexpr RowFacts kCarry{.framed_when_pulsed = true, .flags = FlagWrites::None};
     // clang-format off
     tables.AddWithPulse({
         // series 1  series 2               series 3           target      operands      warning, or {code's, CSV's}
-        {"STC(40)",  "STC(040)",            "STC(040)",  kFramedWhenPulsed, Carry(SET, 1026)},
-        {"CLC(41)",  "CLC(041)",            "CLC(041)",  kFramedWhenPulsed, Carry(RST, 1027)},
+        {"STC(40)",  "STC(040)",            "STC(040)",  kCarry,     Carry(SET, 1026)},
+        {"CLC(41)",  "CLC(041)",            "CLC(041)",  kCarry,     Carry(RST, 1027)},
         // BCD
         {"",         "+B(404)",             "+B(404)",   Frame{BADD,       {W1, W2, W3}}},
         {"",         "-B(414)",             "-B(414)",   Frame{BSUB,       {W1, W2, W3}}},

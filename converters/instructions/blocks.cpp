@@ -210,16 +210,16 @@ void AddBlocks(TableBuilder& tables) {
     using namespace op;
     // clang-format off
     tables.AddWithPulse({
-        {"XFER(70)", "XFER(070)", "XFERC(565)", ConvertXFER},
-        {"",         "",          "XFER(070)",  ConvertBlockMove},
+        {"XFER(70)", "XFER(070)", "XFERC(565)", kWritesNoFlags, ConvertXFER},
+        {"",         "",          "XFER(070)",  kWritesNoFlags, ConvertBlockMove},
         {"",         "XFR2",      "",           ConvertXFR2},
-        {"BSET(71)", "BSET(071)", "BSET(071)",  ConvertBSET},
+        {"BSET(71)", "BSET(071)", "BSET(071)",  kWritesNoFlags, ConvertBSET},
         {"WSFT(16)", "WSFT(016)", "WSFT(016)",  ConvertWSFT},
         {"DIST(80)", "DIST(080)", "DISTC(566)", Distribute(BIN)},
         {"",         "",          "DIST(080)",  Distribute(MOV_LONG)},
         {"COLL(81)", "COLL(081)", "COLLC(567)", Collect(BIN)},
         {"",         "",          "COLL(081)",  Collect(MOV_LONG)},
-        {"",         "",          "RSTA(531)",  ConvertRSTA},
+        {"",         "",          "RSTA(531)",  kWritesNoFlags, ConvertRSTA},
     });
     // clang-format on
 }

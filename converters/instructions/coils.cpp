@@ -85,18 +85,21 @@ void EmitPendingKEEP(Writer& w) { WriteCoil(w, op::SET); }
 
 void AddCoils(TableBuilder& tables) {
     using namespace op;
-    constexpr RowFacts kKeep{.role = Role::TwoInputs, .multi_input = MultiInput::Keep};
+    // A bit writes no condition flag.
+    constexpr RowFacts kFramed{.role = Role::FramedOutput, .flags = FlagWrites::None};
+    constexpr RowFacts kKeep{.role = Role::TwoInputs, .multi_input = MultiInput::Keep, .flags = FlagWrites::None};
+    constexpr RowFacts kFramedWhenPulsed{.framed_when_pulsed = true, .flags = FlagWrites::None};
     // clang-format off
     tables.Add({
-        {"OUT",      "OUT",       "{,!}OUT",                                   Coil(OUT)},
-        {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           kFramedOutput,       ConvertOUTNOT},
+        {"OUT",      "OUT",       "{,!}OUT",              kWritesNoFlags,      Coil(OUT)},
+        {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           kFramed,             ConvertOUTNOT},
         {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   kKeep,               AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
-        {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",                             Coil(PLS)},
-        {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",                             Coil(PLF)},
+        {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        kWritesNoFlags,      Coil(PLS)},
+        {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        kWritesNoFlags,      Coil(PLF)},
         {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", kFramedWhenPulsed,   ConvertSetReset},
-        {"",         "",          "{,!}{,@}SETB(532)",                         BitOfWord(SetBitOfWord, kImmediateSetbError, false)},
-        {"",         "",          "{,!}{,@}RSTB(533)",                         BitOfWord(ResetBitOfWord, kImmediateRstbError, true)},
-        {"",         "",          "{,!}OUTB(534)",        kFramedOutput,       BitOfWord(OutputBitOfWord, kImmediateOutbError, true)},
+        {"",         "",          "{,!}{,@}SETB(532)",    kWritesNoFlags,      BitOfWord(SetBitOfWord, kImmediateSetbError, false)},
+        {"",         "",          "{,!}{,@}RSTB(533)",    kWritesNoFlags,      BitOfWord(ResetBitOfWord, kImmediateRstbError, true)},
+        {"",         "",          "{,!}OUTB(534)",        kFramed,             BitOfWord(OutputBitOfWord, kImmediateOutbError, true)},
     });
     // clang-format on
 }

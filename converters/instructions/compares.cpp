@@ -165,12 +165,13 @@ Result ConvertMCMP(Writer& w) {
 void AddCompares(TableBuilder& tables) {
     using namespace op;
     // Its frame ends in the code too, where the flags' substitutes are written.
-    constexpr RowFacts kFramedCompare{.role = Role::FramedOutput, .notes_before_frame_end = true};
+    constexpr RowFacts kFramedCompare{
+        .role = Role::FramedOutput, .notes_before_frame_end = true, .flags = FlagWrites::Compare};
     // clang-format off
     tables.Add({
         {"{,@}CMP(20)",          "{,@}CMP(020)",  "CMP(020)",      kFramedCompare, ConvertCMP},
         {"{,@}CMPL(60)",         "{,@}CMPL(060)", "CMPL(060)",     kFramedCompare, ConvertCMPL},
-        {"FUN60",                "",              "",              ConvertCMPL},
+        {"FUN60",                "",              "",              {.flags = FlagWrites::Compare}, ConvertCMPL},
         {"{,@}{MCMP(19),FUN19}", "{,@}MCMP(019)", "{,@}MCMP(019)", ConvertMCMP},
         {"",                     "",              "LDTST(350)",    Test(LD)},
         {"",                     "TST(350)",      "ANDTST(350)",   Test(AND)},

@@ -63,6 +63,8 @@ Result ConvertUnsupportedContact(Writer& w) {
 
 void AddContacts(TableBuilder& tables) {
     using namespace op;
+    // They change the condition as a contact does, and write no flag.
+    constexpr RowFacts kCondition{.role = Role::Contact, .flags = FlagWrites::None};
     // clang-format off
     tables.Add({
         {"LD",     "LD",     "{,!}{,@,%}LD",  Contact{LD, LDP, LDF}},
@@ -76,9 +78,9 @@ void AddContacts(TableBuilder& tables) {
         {"MPS",    "MPS",    "MPS",           Fixed(MPS)},
         {"MRD",    "MRD",    "MRD",           Branch(MRD)},
         {"MPP",    "MPP",    "MPP",           Branch(MPP)},
-        {"",       "",       "NOT(520)",      {.role = Role::Contact}, Fixed(INV)},
-        {"",       "",       "UP(521)",       {.role = Role::Contact}, Fixed(MEP)},
-        {"",       "",       "DOWN(522)",     {.role = Role::Contact}, Fixed(MEF)},
+        {"",       "",       "NOT(520)",      kCondition,      Fixed(INV)},
+        {"",       "",       "UP(521)",       kCondition,      Fixed(MEP)},
+        {"",       "",       "DOWN(522)",     kCondition,      Fixed(MEF)},
     });
     // clang-format on
 }

@@ -183,24 +183,40 @@ Result ConvertNOP2(Writer&) { return kConverted; }
 void AddControl(TableBuilder& tables) {
     using namespace op;
     constexpr Role Unconditional = Role::Unconditional;
-    constexpr RowFacts kEnd{.role = Unconditional, .flow = Flow::End};
-    constexpr RowFacts kInterlock{.flow = Flow::Interlock};
-    constexpr RowFacts kInterlockEnd{.role = Unconditional, .flow = Flow::InterlockEnd};
-    constexpr RowFacts kJump{.role = Role::FramedOutput, .flow = Flow::Jump};
-    constexpr RowFacts kNumberedJump{.role = Role::FramedOutput, .flow = Flow::NumberedJump};
+    // The flow of the program writes no condition flag, but where a jump or a call may lead to a label, the flags
+    // behind it are those of whatever ran before.
+    constexpr FlagWrites kNone = FlagWrites::None;
+    constexpr FlagWrites kUnknown = FlagWrites::Unknown;
+    constexpr RowFacts kNop{.role = Unconditional, .flags = kNone};
+    constexpr RowFacts kEnd{.role = Unconditional, .flow = Flow::End, .flags = kNone};
+    constexpr RowFacts kInterlock{.flow = Flow::Interlock, .flags = kNone};
+    constexpr RowFacts kInterlockEnd{.role = Unconditional, .flow = Flow::InterlockEnd, .flags = kNone};
+    constexpr RowFacts kJump{.role = Role::FramedOutput, .flow = Flow::Jump, .flags = kNone};
+    constexpr RowFacts kNumberedJump{.role = Role::FramedOutput, .flow = Flow::NumberedJump, .flags = kNone};
+    constexpr RowFacts kConditionalJump{.role = Role::FramedOutput, .flags = kNone};
     // The C series writes the label of a subroutine or a jump end where the next line begins.
-    constexpr RowFacts kHeldJumpEnd{.role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Held};
-    constexpr RowFacts kJumpEnd{.role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Plain};
-    constexpr RowFacts kNumberedJumpEnd{.role = Unconditional, .flow = Flow::NumberedJumpEnd, .label = Label::Plain};
-    constexpr RowFacts kHeldSubroutine{
-        .role = Unconditional, .flow = Flow::Subroutine, .label = Label::Held, .skips_unit_check = true};
-    constexpr RowFacts kSubroutine{
-        .role = Unconditional, .flow = Flow::Subroutine, .label = Label::Plain, .skips_unit_check = true};
-    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true};
-    constexpr RowFacts kNumbersFirst{.numbers_first = true};
+    constexpr RowFacts kHeldJumpEnd{
+        .role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Held, .flags = kUnknown};
+    constexpr RowFacts kJumpEnd{.role = Unconditional, .flow = Flow::JumpEnd, .label = Label::Plain, .flags = kUnknown};
+    constexpr RowFacts kNumberedJumpEnd{
+        .role = Unconditional, .flow = Flow::NumberedJumpEnd, .label = Label::Plain, .flags = kUnknown};
+    constexpr RowFacts kHeldSubroutine{.role = Unconditional,
+                                       .flow = Flow::Subroutine,
+                                       .label = Label::Held,
+                                       .skips_unit_check = true,
+                                       .flags = kUnknown};
+    constexpr RowFacts kSubroutine{.role = Unconditional,
+                                   .flow = Flow::Subroutine,
+                                   .label = Label::Plain,
+                                   .skips_unit_check = true,
+                                   .flags = kUnknown};
+    constexpr RowFacts kReturn{.role = Unconditional, .flags = kNone};
+    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true, .flags = kNone};
+    constexpr RowFacts kNumbersFirst{.numbers_first = true, .flags = kNone};
+    constexpr RowFacts kAlarm{.framed_when_pulsed = true, .skips_unit_check = true, .flags = kNone};
     // clang-format off
     tables.Add({
-        {"NOP(00)",  "NOP(000)",  "NOP(000)",  kUnconditional,    Fixed(NOP)},
+        {"NOP(00)",  "NOP(000)",  "NOP(000)",  kNop,              Fixed(NOP)},
         {"NOP2",     "NOP2",      "NOP2",      kUnconditional,    ConvertNOP2},
         {"END(01)",  "END(001)",  "END(001)",  kEnd,              Fixed(END)},
         {"IL(02)",   "IL(002)",   "IL(002)",   kInterlock,        ConvertIL},
@@ -209,15 +225,15 @@ void AddControl(TableBuilder& tables) {
         {"",         "",          "MILC(519)", kNumbersFirst,     ConvertMILC},
         {"JMP(04)",  "JMP(004)",  "JMP(004)",  kJump,             Jump(JumpsWhen::Off, kJmpError)},
         {"",         "",          "JMP0(515)", kNumberedJump,     Jump(JumpsWhen::Off, kJmpError)},
-        {"",         "",          "CJP(510)",                     Jump(JumpsWhen::On, kCjpError)},
-        {"",         "",          "CJPN(511)", kFramedOutput,     Jump(JumpsWhen::Off, kCjpnError)},
+        {"",         "",          "CJP(510)",  kWritesNoFlags,    Jump(JumpsWhen::On, kCjpError)},
+        {"",         "",          "CJPN(511)", kConditionalJump,  Jump(JumpsWhen::Off, kCjpnError)},
         {"JME(05)",  "",          "",          kHeldJumpEnd,      ConvertJME},
         {"",         "JME(005)",  "JME(005)",  kJumpEnd,          ConvertJME},
         {"",         "",          "JME0(516)", kNumberedJumpEnd,  ConvertJME},
         {"FALS(07)", "FALS(007)", "FALS(007)", kUnitCheckSkipped, ConvertFALS},
         {"SBN(92)",  "",          "",          kHeldSubroutine,   ConvertSBN},
         {"",         "SBN(092)",  "SBN(092)",  kSubroutine,       ConvertSBN},
-        {"RET(93)",  "RET(093)",  "RET(093)",  kUnconditional,    Fixed(RET)},
+        {"RET(93)",  "RET(093)",  "RET(093)",  kReturn,           Fixed(RET)},
         {"",         "",          "FOR(512)",  kUnconditional,    ConvertFOR},
         {"",         "",          "NEXT(513)", kUnconditional,    Fixed(NEXT)},
         {"",         "",          "EI(694)",                      Fixed(EI)},
@@ -225,7 +241,7 @@ void AddControl(TableBuilder& tables) {
     // A C200H-family program may spell them as the C series does, and they are held there too.
     tables.AddSeries2Spellings({{"SBN(92)", kHeldSubroutine}, {"JME(05)", kHeldJumpEnd}});
     tables.AddWithPulse({
-        {"FAL(06)",  "FAL(006)",  "FAL(006)",  {.framed_when_pulsed = true, .skips_unit_check = true}, ConvertFAL},
+        {"FAL(06)",  "FAL(006)",  "FAL(006)",  kAlarm,            ConvertFAL},
         {"SBS(91)",  "SBS(091)",  "SBS(091)",  kUnitCheckSkipped, ConvertSBS},
         {"WDT(94)",  "WDT(094)",  "WDT(094)",                     Fixed(WDT)},
         {"IORF(97)", "IORF(097)", "IORF(097)",                    ConvertIORF},

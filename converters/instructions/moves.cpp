@@ -42,7 +42,7 @@ void AddMoves(TableBuilder& tables) {
         {"",         "",          "MVNL(499)",      Frame{DCML,   {D1, D2}}},
         {"XCHG(73)", "XCHG(073)", "XCHG(073)",      Frame{XCH,    {W1, W2}}},
         {"",         "",          "XCGL(562)",      Frame{DXCH,   {D1, D2}}},
-        {"MOVD(83)", "MOVD(083)", "MOVD(083)",      ConvertMOVD},
+        {"MOVD(83)", "MOVD(083)", "MOVD(083)",      kWritesNoFlags, ConvertMOVD},
         {"BIN(23)",  "BIN(023)",  "BIN(023)",       Frame{BIN,    {W1, W2}}},
         {"BINL(58)", "BINL(058)", "BINL(058)",      Frame{DBIN,   {D1, D2}}},
         {"BCD(24)",  "BCD(024)",  "BCD(024)",       Frame{BCD,    {W1, W2}}},

@@ -26,6 +26,7 @@ InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row)
         .skips_unit_check = row.skips_unit_check,
         .numbers_first = row.numbers_first,
         .totalizes = row.totalizes,
+        .flags = row.flags,
     };
 }
 

@@ -29,11 +29,11 @@ struct RowFacts {
     bool skips_unit_check = false;
     bool numbers_first = false;
     bool totalizes = false;
+    FlagWrites flags = FlagWrites::EqualAndNegative;
 };
 
 inline constexpr RowFacts kUnconditional{.role = Role::Unconditional};
-inline constexpr RowFacts kFramedOutput{.role = Role::FramedOutput};
-inline constexpr RowFacts kFramedWhenPulsed{.framed_when_pulsed = true};
+inline constexpr RowFacts kWritesNoFlags{.flags = FlagWrites::None};
 
 struct Row {
     Row(std::string_view series1, std::string_view series2, std::string_view series3, Sequence converter)

@@ -110,12 +110,18 @@ void EmitPendingTTIMX(Writer& w) { WriteCoil(w, op::OUT_TIMER, Device::ST, Count
 void AddTimers(TableBuilder& tables) {
     using namespace op;
     // The number of a timer or counter is not a channel, though it looks like one; the older forms are not looked at.
-    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true};
-    constexpr RowFacts kNumbersFirst{.numbers_first = true};
-    constexpr RowFacts kCounter{.role = Role::TwoInputs, .multi_input = MultiInput::Counter, .skips_unit_check = true};
-    constexpr RowFacts kTotalizing{
-        .role = Role::TwoInputs, .multi_input = MultiInput::Timer, .numbers_first = true, .totalizes = true};
-    constexpr RowFacts kPulsedReset{.framed_when_pulsed = true, .numbers_first = true};
+    // None of them writes a condition flag.
+    constexpr FlagWrites kNone = FlagWrites::None;
+    constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true, .flags = kNone};
+    constexpr RowFacts kNumbersFirst{.numbers_first = true, .flags = kNone};
+    constexpr RowFacts kCounter{
+        .role = Role::TwoInputs, .multi_input = MultiInput::Counter, .skips_unit_check = true, .flags = kNone};
+    constexpr RowFacts kTotalizing{.role = Role::TwoInputs,
+                                   .multi_input = MultiInput::Timer,
+                                   .numbers_first = true,
+                                   .totalizes = true,
+                                   .flags = kNone};
+    constexpr RowFacts kPulsedReset{.framed_when_pulsed = true, .numbers_first = true, .flags = kNone};
     // clang-format off
     tables.Add({
         {"TIM",      "TIM",       "TIM",            kUnitCheckSkipped, Timer(OUT_TIMER, Counts::Bcd, kTimerWarning)},

@@ -6,9 +6,14 @@ namespace zelvor {
 namespace {
 
 // Neither is converted, but the pass still marks their earlier inputs, which then get their own placeholders.
-constexpr RowFacts kShift{.role = Role::ThreeInputs, .multi_input = MultiInput::Shift};
-constexpr RowFacts kReversibleCounter{
-    .role = Role::ThreeInputs, .multi_input = MultiInput::ReversibleCounter, .skips_unit_check = true};
+constexpr RowFacts kShift{.role = Role::ThreeInputs, .multi_input = MultiInput::Shift, .flags = FlagWrites::None};
+constexpr RowFacts kReversibleCounter{.role = Role::ThreeInputs,
+                                      .multi_input = MultiInput::ReversibleCounter,
+                                      .skips_unit_check = true,
+                                      .flags = FlagWrites::None};
+// Timers, counters and block moves, which would write no condition flag, and compares, which would write them all.
+constexpr RowFacts kTimer{.flags = FlagWrites::None};
+constexpr RowFacts kCompare{.flags = FlagWrites::OtherCompare};
 
 struct UnsupportedRow {
     Result error;
@@ -48,14 +53,14 @@ constexpr UnsupportedRow kUnsupported[] = {
     {29,  {"{,@}DMPX(77)",  "{,@}DMPX(077)",  "{,@}DMPX(077)"}},
     {30,  {"{,@}SDEC(78)",  "{,@}SDEC(078)",  "{,@}SDEC(078)"}},
     {31,  {"{,@}FDIV(79)",  "{,@}FDIV(079)",  "{,@}FDIV(079)"}},
-    {32,  {"{,@}MOVB(82)",  "{,@}MOVB(082)",  "{,@}MOVB(082)"}},
+    {32,  {"{,@}MOVB(82)",  "{,@}MOVB(082)",  "{,@}MOVB(082)"}, kWritesNoFlags},
     {34,  {"{,@}SFTR(84)",  "{,@}SFTR(084)",  "{,@}SFTR(084)"}},
     {35,  {"{,@}TCMP(85)",  "{,@}TCMP(085)",  ""}},
     {36,  {"{,@}ASC(86)",   "{,@}ASC(086)",   "{,@}ASC(086)"}},
     {37,  {"{,@}WRIT(87)",  "",               ""}},
     {38,  {"{,@}READ(88)",  "",               ""}},
-    {39,  {"TTIM(87)",      "TTIM(087)",      ""}, {.numbers_first = true}},
-    {40,  {"ZCP(88)",       "{,@}ZCP(088)",   "ZCP(088)"}},
+    {39,  {"TTIM(87)",      "TTIM(087)",      ""}, {.numbers_first = true, .flags = FlagWrites::None}},
+    {40,  {"ZCP(88)",       "{,@}ZCP(088)",   "ZCP(088)"}, kCompare},
     {41,  {"{,@}{FUN89,INT(89)}", "{,@}INT(089)",   ""}},
     {42,  {"{,@}{FUN90,SEND(90)}", "{,@}SEND(090)",  "{,@}SEND(090)"}},
     {43,  {"{,@}BPRG(96)",  "",               ""}, {.flow = Flow::BlockProgram}},
@@ -71,18 +76,18 @@ constexpr UnsupportedRow kUnsupported[] = {
     {301, {"",              "",               "{,!}{@,%}LDNOT"}},
     {302, {"",              "",               "{,!}{@,%}ANDNOT"}},
     {303, {"",              "",               "{,!}{@,%}ORNOT"}},
-    {304, {"",              "",               "TMHH(540)"}},
-    {305, {"",              "",               "TMHHX(552)"}},
+    {304, {"",              "",               "TMHH(540)"}, kTimer},
+    {305, {"",              "",               "TMHHX(552)"}, kTimer},
     {306, {"",              "",               "TMUH(544)"}},
     {307, {"",              "",               "TMUHX(557)"}},
-    {308, {"",              "",               "TIML(542)"}},
-    {309, {"",              "",               "TIMLX(553)"}},
+    {308, {"",              "",               "TIML(542)"}, kTimer},
+    {309, {"",              "",               "TIMLX(553)"}, kTimer},
     {310, {"",              "",               "MTIM(543)"}},
     {311, {"",              "",               "MTIMX(554)"}},
     {312, {"",              "",               "TIMU(541)"}},
     {313, {"",              "",               "TIMUX(556)"}},
-    {314, {"",              "",               "{,@}CNR(545)"}},
-    {315, {"",              "",               "{,@}CNRX(547)"}},
+    {314, {"",              "",               "{,@}CNR(545)"}, kTimer},
+    {315, {"",              "",               "{,@}CNRX(547)"}, kTimer},
     {316, {"",
            "=(300) <>(305) <(310) <=(315) >(320) >=(325)",
            "{LD,AND,OR}{=(300),<>(305),<(310),<=(315),>(320),>=(325)}"}},
@@ -92,11 +97,11 @@ constexpr UnsupportedRow kUnsupported[] = {
     {318, {"",              "",               "{LD,AND,OR}{=DT(341),<>DT(342),<DT(343),<=DT(344),>DT(345),>=DT(346)}"}},
     {319, {"",              "",               "{,@}MOVR(560)"}},
     {320, {"",              "",               "{,@}MOVRW(561)"}},
-    {321, {"",              "",               "MILR(518)"}},
-    {328, {"",              "",               "{,@}SETA(530)"}},
-    {333, {"",              "{,@}ZCPL(116)",  "ZCPL(116)"}},
-    {334, {"",              "{,@}CPS(114)",   "{,!}CPS(114)"}},
-    {335, {"",              "{,@}CPSL(115)",  "CPSL(115)"}},
+    {321, {"",              "",               "MILR(518)"}, kWritesNoFlags},
+    {328, {"",              "",               "{,@}SETA(530)"}, kWritesNoFlags},
+    {333, {"",              "{,@}ZCPL(116)",  "ZCPL(116)"}, kCompare},
+    {334, {"",              "{,@}CPS(114)",   "{,!}CPS(114)"}, kCompare},
+    {335, {"",              "{,@}CPSL(115)",  "CPSL(115)"}, kCompare},
     {336, {"",              "",               "ZCPS(117)"}},
     {337, {"",              "",               "ZCPSL(118)"}},
     {338, {"",              "",               "!{,@}MOV(021)"}},
@@ -156,7 +161,7 @@ constexpr UnsupportedRow kUnsupported[] = {
     {393, {"",              "",               "{,@}SCL2(486)"}},
     {394, {"",              "",               "{,@}SCL3(487)"}},
     {395, {"",              "AVG(195)",       "AVG(195)"}},
-    {396, {"",              "{,@}MCRO(099)",  "{,@}MCRO(099)"}},
+    {396, {"",              "{,@}MCRO(099)",  "{,@}MCRO(099)"}, kWritesNoFlags},
     {397, {"",              "",               "{,@}GSBS(750)"}},
     {398, {"",              "",               "{,@}MSKS(690)"}},
     {399, {"",              "",               "{,@}MSKR(692)"}},
@@ -253,7 +258,7 @@ constexpr UnsupportedRow kUnsupported[] = {
     {503, {"",              "",               "GSBN(751)"}},
     {504, {"",              "",               "GRET(752)"}},
     {505, {"",              "",               "{,@}SWAP(637)"}},
-    {513, {"",              "",               "!CMP(020)"}},
+    {513, {"",              "",               "!CMP(020)"}, {.flags = FlagWrites::Compare}},
     {600, {"",              "{,@}BXFR(125)",  ""}},
     {601, {"",              "{,@}CMCR(261)",  ""}},
     {602, {"",              "{,@}XDMR(280)",  ""}},
@@ -282,13 +287,14 @@ Sequence Refuse(Result error) {
 }  // namespace
 
 void AddUnsupported(TableBuilder& tables) {
+    constexpr RowFacts kNumbersFirst{.numbers_first = true, .flags = FlagWrites::None};
     for (const UnsupportedRow& row : kUnsupported) tables.AddUnsupported(row.error, row.mnemonics, row.facts);
     // clang-format off
     tables.Add({
         {"STEP(08)",            "",             "",                     kUnconditional, ConvertUnsupportedSTEP},
         {"{,@}{APR(69),FUN69}", "{,@}APR(069)", "",                     ConvertUnsupportedAPR},
         {"",                    "",             "CNTR(012)",            kReversibleCounter, Refuse(kCntrError)},
-        {"",                    "",             "CNTRX(548)",           {.numbers_first = true}, Refuse(kCntrError)},
+        {"",                    "",             "CNTRX(548)",           kNumbersFirst,      Refuse(kCntrError)},
         {"",                    "",             "{,@}TCMP(085)",        Refuse(kTcmpError)},
     });
     // clang-format on
