@@ -59,16 +59,20 @@ enum class FlagWrites : uint8_t {
 
 struct InstructionFacts {
     Role role = Role::Output;
-    bool is_contact =
-        false;  // a contact takes its place where it cannot be converted: LD, ORNOT, AND>=S(327), TST(350)
     Flow flow = Flow::None;
     Label label = Label::None;
     MultiInput multi_input = MultiInput::None;
-    bool notes_before_frame_end = false;  // its notes go ahead of the closing MPP in the code too, as for a compare
-    bool skips_unit_check = false;        // no operand of it is looked at for a special unit's channel
-    bool numbers_first = false;           // its first operand is a number, though it looks like a channel
-    bool totalizes = false;               // a totalizing timer: the timers it names keep their value
     FlagWrites flags = FlagWrites::EqualAndNegative;
+    // A contact takes its place where it cannot be converted: LD, ORNOT, AND>=S(327), TST(350).
+    bool is_contact : 1 = false;
+    // Its notes go ahead of the closing MPP in the code too, as for a compare.
+    bool notes_before_frame_end : 1 = false;
+    // No operand of it is looked at for a special unit's channel.
+    bool skips_unit_check : 1 = false;
+    // Its first operand is a number, though it looks like a channel.
+    bool numbers_first : 1 = false;
+    // A totalizing timer: the timers it names keep their value.
+    bool totalizes : 1 = false;
 };
 
 // What the form of a mnemonic tells: LD and its kin open a block, AND and OR and the comparisons are contacts.

@@ -18,15 +18,15 @@ InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row)
     const InstructionFacts form = FactsOfForm(mnemonic);
     return {
         .role = row.framed_when_pulsed && pulsed ? Role::FramedOutput : row.role.value_or(form.role),
-        .is_contact = form.is_contact,
         .flow = row.flow,
         .label = row.label,
         .multi_input = row.multi_input,
+        .flags = row.flags,
+        .is_contact = form.is_contact,
         .notes_before_frame_end = row.notes_before_frame_end,
         .skips_unit_check = row.skips_unit_check,
         .numbers_first = row.numbers_first,
         .totalizes = row.totalizes,
-        .flags = row.flags,
     };
 }
 
