@@ -68,6 +68,43 @@ TEST(Sweep, BothOutputsOfEveryRowAgree) {
 }
 
 // The sweep is only as strict as its two readers.
+// What the passes know of a line comes from the row that converts it. A spelling that its series has no row for is
+// known as the series that spells it knows it, and otherwise by its form.
+TEST(Tables, GiveTheFactsOfTheRowThatConvertsALine) {
+    struct Case {
+        std::string_view mnemonic;
+        Series series;
+        bool has_row;
+        Role role;
+        Flow flow = Flow::None;
+        Label label = Label::None;
+    };
+    const Case cases[] = {
+        {"JMP(04)", Series::C, true, Role::FramedOutput, Flow::Jump},
+        {"JMP(004)", Series::C, false, Role::FramedOutput, Flow::Jump},
+        {"JMP0(515)", Series::CsCj, true, Role::FramedOutput, Flow::NumberedJump},
+        {"SBN(92)", Series::C, true, Role::Unconditional, Flow::Subroutine, Label::Held},
+        {"SBN(92)", Series::C200HS, true, Role::Unconditional, Flow::Subroutine, Label::Held},
+        {"SBN(092)", Series::C200HS, true, Role::Unconditional, Flow::Subroutine, Label::Plain},
+        {"SBN(92)", Series::CsCj, false, Role::Unconditional, Flow::Subroutine, Label::Held},
+        {"IL(2)", Series::C200HS, true, Role::Output, Flow::Interlock},
+        {"IL(2)", Series::CsCj, false, Role::Output},
+        {"@SET", Series::CsCj, true, Role::FramedOutput},
+        {"!SET", Series::CsCj, true, Role::Output},
+        {"@LDNOT", Series::C, false, Role::Load},
+        {"LD>=S(327)", Series::C, false, Role::CompareLoad},
+        {"TTIM(087)", Series::C200HS, true, Role::Output},
+        {"TTIM(087)", Series::CsCj, true, Role::TwoInputs},
+    };
+    for (const auto& [mnemonic, series, has_row, role, flow, label] : cases) {
+        const LineKind kind = AllInstructions().KindOf(mnemonic, series);
+        EXPECT_EQ(kind.row != nullptr, has_row) << mnemonic;
+        EXPECT_EQ(kind.facts.role, role) << mnemonic;
+        EXPECT_EQ(kind.facts.flow, flow) << mnemonic;
+        EXPECT_EQ(kind.facts.label, label) << mnemonic;
+    }
+}
+
 TEST(Sweep, TheReadersRefuseWhatIsMalformed) {
     using namespace std::literals;
     EXPECT_EQ(DecodeCode("\x05\x82\x01x\x05\x03\x20\x03\x04\x90\x01\x04").value().texts, std::vector{"x"s});
