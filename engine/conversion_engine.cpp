@@ -57,18 +57,30 @@ LineKind InstructionSet::KindOf(std::string_view mnemonic, Series series) const 
     return {.facts = FactsOfForm(mnemonic)};
 }
 
-const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
-    const Series series = context_.global.GetSourceSeries();
-    return Dispatch(strings, series == Series::Unknown ? nullptr : instructions_.TableOf(series).Find(strings[0]));
+SourceInstruction::EarlierHalf InstructionSet::EarlierHalfOf(std::string_view mnemonic, Series series) const {
+    if (series == Series::Unknown) return nullptr;
+    if (const InstructionTableEntry* row = TableOf(series).Find(mnemonic)) return row->earlier_half;
+    for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
+        if (other == series) continue;
+        if (const InstructionTableEntry* row = TableOf(other).FindSpelled(mnemonic)) return row->earlier_half;
+    }
+    return nullptr;
 }
 
-const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row) {
+const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {
+    const LineKind kind = instructions_.KindOf(strings[0], context_.global.GetSourceSeries());
+    return Dispatch(strings, kind.row, kind.facts);
+}
+
+const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row,
+                                      const InstructionFacts& facts) {
     const Series source_series = context_.global.GetSourceSeries();
-    const SourceInstruction source(strings, source_series);
+    const SourceInstruction source(strings, source_series, facts, EarlierHalfAt(strings, facts));
     conversion_.result = Route(source, row);
-    // An unknown instruction writes the flags that it writes in the series that spells it.
-    const InstructionFacts facts = row ? row->facts : instructions_.FactsOf(source.Mnemonic(), source_series);
-    NoteFlagWrites(source, facts, conversion_.result, context_.global);
+    // The line as it now stands writes the flags, and an unknown instruction those that it writes in the series that
+    // spells it.
+    const InstructionFacts as_it_stands = row ? row->facts : instructions_.FactsOf(source.Mnemonic(), source_series);
+    NoteFlagWrites(source, as_it_stands, conversion_.result, context_.global);
     return conversion_;
 }
 
@@ -84,6 +96,14 @@ Result CCtoJConv::Route(const SourceInstruction& source, const InstructionTableE
         return Substitute(source, entry->facts.is_contact, kContactError);
     }
     return Run(entry->sequence, source);
+}
+
+// The pass marks the line that opens the last input of a counter or totalizing timer with the instruction's mnemonic,
+// behind the line's own operands.
+SourceInstruction::EarlierHalf CCtoJConv::EarlierHalfAt(const InstructionStrings& strings,
+                                                        const InstructionFacts& facts) const {
+    const std::string_view mark = facts.pending_mark ? strings[facts.pending_mark] : "";
+    return mark.empty() ? nullptr : instructions_.EarlierHalfOf(mark, context_.global.GetSourceSeries());
 }
 
 Result CCtoJConv::Substitute(const SourceInstruction& source, bool is_contact, Result error) {

@@ -29,6 +29,9 @@ struct InstructionSet {
     [[nodiscard]] InstructionFacts FactsOf(std::string_view mnemonic, Series series) const {
         return KindOf(mnemonic, series).facts;
     }
+    // What writes the earlier half of the instruction that the mark of a pending half names, in whichever series
+    // spells it.
+    [[nodiscard]] SourceInstruction::EarlierHalf EarlierHalfOf(std::string_view mnemonic, Series series) const;
 };
 
 class CCtoJConv {
@@ -44,8 +47,9 @@ public:
 
     // Converts a line of the current source series. The answer holds until the next call.
     [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings);
-    // The same, with the row that the mnemonic finds in that series' table.
-    [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row);
+    // The same, with the row that the mnemonic finds in that series' table, and what the passes knew of the line.
+    [[nodiscard]] const Conversion& Dispatch(const InstructionStrings& strings, const InstructionTableEntry* row,
+                                             const InstructionFacts& facts);
     // Target instructions that no source line stands for, in both forms.
     [[nodiscard]] Output Assemble(const Sequence& sequence);
 
@@ -53,6 +57,8 @@ private:
     [[nodiscard]] Result Route(const SourceInstruction& source, const InstructionTableEntry* entry);
     [[nodiscard]] Result Run(const Sequence& sequence, const SourceInstruction& source);
     [[nodiscard]] Result Substitute(const SourceInstruction& source, bool is_contact, Result error);
+    [[nodiscard]] SourceInstruction::EarlierHalf EarlierHalfAt(const InstructionStrings& strings,
+                                                               const InstructionFacts& facts) const;
 
     ChannelMap channels_;
     WriterContext context_;

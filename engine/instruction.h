@@ -67,13 +67,6 @@ inline constexpr Result kNamedResults[] = {
 #undef ZELVOR_RESULT
 };
 
-// Whether a source instruction, without its prefixes, is a contact:  LD, ORNOT, AND>=S(327) and the AND forms of the
-// C200HS, >=S(327) or TST(350).
-[[nodiscard]] constexpr bool IsContact(std::string_view name) {
-    const auto begins_with = [name](auto... starts) { return (name.starts_with(starts) || ...); };
-    return begins_with("LD", "AND", "OR", "=", "<", ">", "TST") && !begins_with("ANDW", "ANDL", "ORW");
-}
-
 [[nodiscard]] constexpr bool IsWarning(Result result) { return result >= kFirstWarning; }
 [[nodiscard]] constexpr bool IsError(Result result) { return result != kConverted && !IsWarning(result); }
 

@@ -36,8 +36,14 @@ bool IsContactForm(std::string_view mnemonic) {
 
 }  // namespace
 
+uint8_t PendingMarkOf(Role role) {
+    if (role == Role::Load) return mark::kPendingOfLoad;
+    return role == Role::CompareLoad ? mark::kPendingOfCompare : 0;
+}
+
 InstructionFacts FactsOfForm(std::string_view mnemonic) {
-    return {.role = RoleOfForm(mnemonic), .is_contact = IsContactForm(mnemonic)};
+    const Role role = RoleOfForm(mnemonic);
+    return {.role = role, .pending_mark = PendingMarkOf(role), .is_contact = IsContactForm(mnemonic)};
 }
 
 }  // namespace zelvor

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/instruction.h"
+
 namespace zelvor {
 
 // What an instruction does to the conditions of its rung.
@@ -63,6 +65,9 @@ struct InstructionFacts {
     Label label = Label::None;
     MultiInput multi_input = MultiInput::None;
     FlagWrites flags = FlagWrites::EqualAndNegative;
+    // Where a line that may open the last input of a KEEP or counter holds the mark of its earlier half, behind its
+    // own operands: mark::kPendingOfLoad or mark::kPendingOfCompare; 0 for a line that opens none.
+    uint8_t pending_mark = 0;
     // A contact takes its place where it cannot be converted: LD, ORNOT, AND>=S(327), TST(350).
     bool is_contact : 1 = false;
     // Its notes go ahead of the closing MPP in the code too, as for a compare.
@@ -77,5 +82,7 @@ struct InstructionFacts {
 
 // What the form of a mnemonic tells: LD and its kin open a block, AND and OR and the comparisons are contacts.
 [[nodiscard]] InstructionFacts FactsOfForm(std::string_view mnemonic);
+// A load holds the mark behind its one operand, a compare behind its two.
+[[nodiscard]] uint8_t PendingMarkOf(Role role);
 
 }  // namespace zelvor

@@ -14,6 +14,7 @@ struct InstructionTableEntry {
     Result entry_code = kConverted;  // the error of an instruction that the target has no counterpart for ...
     Sequence sequence;               // ... or else its converter
     InstructionFacts facts;
+    SourceInstruction::EarlierHalf earlier_half = nullptr;  // of an instruction with two inputs
 };
 
 // A source line's mnemonic as its series reads it.

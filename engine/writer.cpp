@@ -49,8 +49,12 @@ std::array<ReservedDevices, 5> ReservedDevicesOf(const ConversionParameters& par
 
 }  // namespace
 
-SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series)
-    : strings_(strings), prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {
+SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series, const InstructionFacts& facts,
+                                     EarlierHalf earlier_half)
+    : strings_(strings),
+      facts_(facts),
+      earlier_half_(earlier_half),
+      prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {
     for (int i = 0; i < kMaxOperands; ++i) {
         if (!strings[i + 1].empty()) operands_[i] = ParseOperand(strings[i + 1], series);
     }
@@ -65,7 +69,7 @@ MaybeOperand Writer::bit(int position) {
     if (const auto flag = ConditionFlagOf(operand, global().IsCsCj())) {
         std::string& writer = context_.global.FlagWrittenBy[static_cast<std::size_t>(*flag)];
         // A coil on the flag writes its substitute.
-        if (!IsContact(source().Name())) {
+        if (!source().Facts().is_contact) {
             writer.clear();
         } else if (!writer.empty()) {
             warn(kStaleFlagWarning, writer);

@@ -19,6 +19,7 @@
 
 #include "engine/buffer.h"
 #include "engine/instruction.h"
+#include "engine/instruction_facts.h"
 #include "engine/operand_resolver.h"
 #include "engine/target_instruction.h"
 #include "resources/texts.h"
@@ -28,12 +29,20 @@ namespace zelvor {
 constexpr TargetOperand K(int value) { return {Device::K, static_cast<int16_t>(value)}; }
 constexpr TargetOperand Z(int index) { return {Device::Z, index}; }
 
-// A source line with its operands read.
+class Writer;
+
+// A source line with its operands read, and what the passes knew of it.
 class SourceInstruction {
 public:
     static constexpr int kMaxOperands = 4;
+    // What writes the earlier half of a KEEP or counter whose last input this line opens.
+    using EarlierHalf = void (*)(Writer&);
 
-    SourceInstruction(const InstructionStrings& strings, Series series);
+    SourceInstruction(const InstructionStrings& strings, Series series, const InstructionFacts& facts,
+                      EarlierHalf earlier_half = nullptr);
+    // With the facts of its form.
+    SourceInstruction(const InstructionStrings& strings, Series series)
+        : SourceInstruction(strings, series, FactsOfForm(strings[0])) {}
 
     [[nodiscard]] const InstructionStrings& Strings() const { return strings_; }
     [[nodiscard]] std::string_view Mnemonic() const { return strings_[0]; }
@@ -46,9 +55,14 @@ public:
     [[nodiscard]] bool KeepsCondition() const { return strings_[mark::kNewBlockElement] != mark::kNewBlock; }
     // Operands count from 1, as their elements do.
     [[nodiscard]] const Operand& operator[](int position) const { return operands_[position - 1]; }
+    // As the source wrote the line: MRD and MPP were LD TR.
+    [[nodiscard]] const InstructionFacts& Facts() const { return facts_; }
+    [[nodiscard]] EarlierHalf PendingHalf() const { return earlier_half_; }
 
 private:
     InstructionStrings strings_;
+    InstructionFacts facts_;
+    EarlierHalf earlier_half_;
     std::string_view prefix_;
     std::array<Operand, kMaxOperands> operands_;
 };

@@ -87,13 +87,16 @@ void AddCoils(TableBuilder& tables) {
     using namespace op;
     // A bit writes no condition flag.
     constexpr RowFacts kFramed{.role = Role::FramedOutput, .flags = FlagWrites::None};
-    constexpr RowFacts kKeep{.role = Role::TwoInputs, .multi_input = MultiInput::Keep, .flags = FlagWrites::None};
+    constexpr RowFacts kKeep{.role = Role::TwoInputs,
+                             .multi_input = MultiInput::Keep,
+                             .flags = FlagWrites::None,
+                             .earlier_half = EmitPendingKEEP};
     constexpr RowFacts kFramedWhenPulsed{.framed_when_pulsed = true, .flags = FlagWrites::None};
     // clang-format off
     tables.Add({
         {"OUT",      "OUT",       "{,!}OUT",              kWritesNoFlags,      Coil(OUT)},
         {"OUTNOT",   "OUTNOT",    "{,!}OUTNOT",           kFramed,             ConvertOUTNOT},
-        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   kKeep,               AfterEarlierHalf(EmitPendingKEEP, Coil(RST))},
+        {"KEEP(11)", "KEEP(011)", "{,!}KEEP(011) KEEP",   kKeep,               Coil(RST)},
         {"DIFU(13)", "DIFU(013)", "{,!}DIFU(013)",        kWritesNoFlags,      Coil(PLS)},
         {"DIFD(14)", "DIFD(014)", "{,!}DIFD(014)",        kWritesNoFlags,      Coil(PLF)},
         {"",         "SET RSET",  "{,!}{,@,%}{SET,RSET}", kFramedWhenPulsed,   ConvertSetReset},

@@ -26,7 +26,7 @@ struct Contact {
     }
 };
 
-// MRD and MPP were LD TR, so they can open an input as well.
+// MRD and MPP were LD TR, so they can open an input as well: their rows say so.
 Sequence Branch(const TargetInstruction& instruction) {
     return [&instruction](Writer& w) {
         const Result pending = EmitPendingMultiInput(w);
@@ -65,6 +65,7 @@ void AddContacts(TableBuilder& tables) {
     using namespace op;
     // They change the condition as a contact does, and write no flag.
     constexpr RowFacts kCondition{.role = Role::Contact, .flags = FlagWrites::None};
+    constexpr RowFacts kBranch{.opens_input_as_load = true};
     // clang-format off
     tables.Add({
         {"LD",     "LD",     "{,!}{,@,%}LD",  Contact{LD, LDP, LDF}},
@@ -76,8 +77,8 @@ void AddContacts(TableBuilder& tables) {
         {"ANDLD",  "ANDLD",  "ANDLD",         Fixed(ANB)},
         {"ORLD",   "ORLD",   "ORLD",          Fixed(ORB)},
         {"MPS",    "MPS",    "MPS",           Fixed(MPS)},
-        {"MRD",    "MRD",    "MRD",           Branch(MRD)},
-        {"MPP",    "MPP",    "MPP",           Branch(MPP)},
+        {"MRD",    "MRD",    "MRD",           kBranch,         Branch(MRD)},
+        {"MPP",    "MPP",    "MPP",           kBranch,         Branch(MPP)},
         {"",       "",       "NOT(520)",      kCondition,      Fixed(INV)},
         {"",       "",       "UP(521)",       kCondition,      Fixed(MEP)},
         {"",       "",       "DOWN(522)",     kCondition,      Fixed(MEF)},

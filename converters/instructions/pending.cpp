@@ -1,7 +1,5 @@
 #include "converters/instructions/pending.h"
 
-#include <algorithm>
-
 namespace zelvor {
 namespace {
 
@@ -14,27 +12,10 @@ TargetOperand Held(const Writer& w, Input input) {
     return bit;
 }
 
-struct Half {
-    std::string_view name;
-    void (*emit)(Writer&);
-};
-
-constexpr Half kHalves[] = {
-    {mark::kPendingKeep, EmitPendingKEEP},
-    {mark::kPendingImmediateKeep, EmitPendingKEEP},
-    {"CNT", EmitPendingCNT},
-    {"CNTX(546)", EmitPendingCNTX},
-    {"TTIM(087)", EmitPendingTTIM},
-    {"TTIMX(555)", EmitPendingTTIMX},
-};
-
 // The elements behind the line's own operands; none for a line that opens no input.
 std::span<const std::string_view> PendingElements(const SourceInstruction& line) {
-    const std::string_view name = line.Name();
-    const std::span<const std::string_view> elements = line.Strings();
-    if (name == "LD" || name == "LDNOT" || name == "MRD" || name == "MPP")
-        return elements.subspan(mark::kPendingOfLoad, 3);
-    return name.starts_with("LD") ? elements.subspan(mark::kPendingOfCompare, 3) : elements.first(0);
+    const uint8_t mark = line.Facts().pending_mark;
+    return mark ? std::span(line.Strings()).subspan(mark, 3) : std::span<const std::string_view>();
 }
 
 InstructionStrings PlaceholderOf(const SourceInstruction& half, const SourceInstruction& line) {
@@ -68,11 +49,14 @@ Result EmitPendingMultiInput(Writer& w) {
             return half.failed() ? half.refuse(kPendingError) : kConverted;
         });
     }
-    const Half* half = std::ranges::find(kHalves, elements[0], &Half::name);
-    if (half == std::end(kHalves)) return kConverted;
+    // The mark of a KEEP names its earlier half, SET; that of a counter or timer names the instruction, whose row
+    // knows what writes it.
+    const bool keeps = elements[0] == mark::kPendingKeep || elements[0] == mark::kPendingImmediateKeep;
+    const SourceInstruction::EarlierHalf half = keeps ? EmitPendingKEEP : line.PendingHalf();
+    if (!half) return kConverted;
     const SourceInstruction source({elements[0], elements[1], elements[2]}, w.global().GetSourceSeries());
     return w.pending(source, [&](Writer& earlier) {
-        half->emit(earlier);
+        half(earlier);
         return earlier.failed() ? earlier.refuse(kPendingError, PlaceholderOf(source, line)) : kConverted;
     });
 }

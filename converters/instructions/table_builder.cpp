@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "converters/instructions/pending.h"
+
 namespace zelvor {
 namespace {
 
@@ -16,12 +18,14 @@ void ForEachField(std::string_view text, char separator, auto visit) {
 InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row) {
     const bool pulsed = mnemonic.find_first_of("@%") < mnemonic.find_first_not_of("!@%");
     const InstructionFacts form = FactsOfForm(mnemonic);
+    const Role role = row.framed_when_pulsed && pulsed ? Role::FramedOutput : row.role.value_or(form.role);
     return {
-        .role = row.framed_when_pulsed && pulsed ? Role::FramedOutput : row.role.value_or(form.role),
+        .role = role,
         .flow = row.flow,
         .label = row.label,
         .multi_input = row.multi_input,
         .flags = row.flags,
+        .pending_mark = row.opens_input_as_load ? PendingMarkOf(Role::Load) : PendingMarkOf(role),
         .is_contact = form.is_contact,
         .notes_before_frame_end = row.notes_before_frame_end,
         .skips_unit_check = row.skips_unit_check,
@@ -45,7 +49,12 @@ void Expand(const std::string& pattern, InstructionTableEntry entry, const RowFa
 }  // namespace
 
 void TableBuilder::Add(std::initializer_list<Row> rows, std::string_view prefix) {
-    for (const Row& row : rows) Add(row.mnemonics, prefix, {.sequence = row.sequence}, row.facts);
+    for (const Row& row : rows) {
+        const SourceInstruction::EarlierHalf half = row.facts.earlier_half;
+        const InstructionTableEntry entry{.sequence = half ? AfterEarlierHalf(half, row.sequence) : row.sequence,
+                                          .earlier_half = half};
+        Add(row.mnemonics, prefix, entry, row.facts);
+    }
 }
 
 void TableBuilder::Add(const Mnemonics& mnemonics, std::string_view prefix, const InstructionTableEntry& entry,

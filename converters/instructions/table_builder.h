@@ -30,6 +30,11 @@ struct RowFacts {
     bool numbers_first = false;
     bool totalizes = false;
     FlagWrites flags = FlagWrites::EqualAndNegative;
+    // Of an instruction with two inputs: what writes its earlier half, which the line that opens its last input
+    // writes, or, where the inputs are held, the instruction's own line ahead of its sequence.
+    SourceInstruction::EarlierHalf earlier_half = nullptr;
+    // MRD and MPP were LD TR, so they can open an input as well.
+    bool opens_input_as_load = false;
 };
 
 inline constexpr RowFacts kUnconditional{.role = Role::Unconditional};

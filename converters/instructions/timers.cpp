@@ -114,13 +114,22 @@ void AddTimers(TableBuilder& tables) {
     constexpr FlagWrites kNone = FlagWrites::None;
     constexpr RowFacts kUnitCheckSkipped{.skips_unit_check = true, .flags = kNone};
     constexpr RowFacts kNumbersFirst{.numbers_first = true, .flags = kNone};
-    constexpr RowFacts kCounter{
-        .role = Role::TwoInputs, .multi_input = MultiInput::Counter, .skips_unit_check = true, .flags = kNone};
-    constexpr RowFacts kTotalizing{.role = Role::TwoInputs,
-                                   .multi_input = MultiInput::Timer,
-                                   .numbers_first = true,
-                                   .totalizes = true,
-                                   .flags = kNone};
+    // Two inputs: the earlier half counts or times, the reset input resets.
+    constexpr auto kCounter = [](SourceInstruction::EarlierHalf half) {
+        return RowFacts{.role = Role::TwoInputs,
+                        .multi_input = MultiInput::Counter,
+                        .skips_unit_check = true,
+                        .flags = kNone,
+                        .earlier_half = half};
+    };
+    constexpr auto kTotalizing = [](SourceInstruction::EarlierHalf half) {
+        return RowFacts{.role = Role::TwoInputs,
+                        .multi_input = MultiInput::Timer,
+                        .numbers_first = true,
+                        .totalizes = true,
+                        .flags = kNone,
+                        .earlier_half = half};
+    };
     constexpr RowFacts kPulsedReset{.framed_when_pulsed = true, .numbers_first = true, .flags = kNone};
     // clang-format off
     tables.Add({
@@ -128,14 +137,10 @@ void AddTimers(TableBuilder& tables) {
         {"",         "",          "TIMX(550)",      kNumbersFirst,     Timer(OUT_TIMER, Counts::Binary, kTimerWarning)},
         {"TIMH(15)", "TIMH(015)", "TIMH(015)",      kUnitCheckSkipped, Timer(OUTH, Counts::Bcd, kFastTimerWarning)},
         {"",         "",          "TIMHX(551)",     kNumbersFirst,     Timer(OUTH, Counts::Binary, kFastTimerWarning)},
-        {"CNT",      "CNT",       "CNT",            kCounter,
-            AfterEarlierHalf(EmitPendingCNT, Reset(Device::C, kCounterWarning))},
-        {"",         "",          "CNTX(546)",      kCounter,
-            AfterEarlierHalf(EmitPendingCNTX, Reset(Device::C, kCounterWarning))},
-        {"",         "",          "TTIM(087)",      kTotalizing,
-            AfterEarlierHalf(EmitPendingTTIM, TotalizingReset(Counts::Bcd))},
-        {"",         "",          "TTIMX(555)",     kTotalizing,
-            AfterEarlierHalf(EmitPendingTTIMX, TotalizingReset(Counts::Binary))},
+        {"CNT",      "CNT",       "CNT",            kCounter(EmitPendingCNT),      Reset(Device::C, kCounterWarning)},
+        {"",         "",          "CNTX(546)",      kCounter(EmitPendingCNTX),     Reset(Device::C, kCounterWarning)},
+        {"",         "",          "TTIM(087)",      kTotalizing(EmitPendingTTIM),  TotalizingReset(Counts::Bcd)},
+        {"",         "",          "TTIMX(555)",     kTotalizing(EmitPendingTTIMX), TotalizingReset(Counts::Binary)},
         {"",         "",          "{,@}TRSET(549)", kPulsedReset,      ConvertTRSET},
     });
     // clang-format on

@@ -130,7 +130,7 @@ private:
     }
 
     void ConvertLine() {
-        const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line(), working_.rows[index_]);
+        const auto& [pending, own, result, warnings] = context_.engine.Dispatch(Line(), working_.rows[index_], Facts());
         // The C series writes the label of a subroutine or a jump end where the next line begins.
         if (result == kConverted && Facts().label == Label::Held) {
             held_label_ = &own;

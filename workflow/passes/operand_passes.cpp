@@ -43,10 +43,9 @@ bool IsSpecialUnitChannel(std::string_view operand, const ChannelMap& channels) 
 // held, the instruction's mnemonic stands behind the mark.
 std::span<const std::string_view> CheckedOperands(const WorkingProgram& program, std::size_t index) {
     const ProgLine& line = program.lines[index];
-    const Role role = program.facts[index].role;
     const auto operands = OperandsOf(line);
-    if (role != Role::Load && role != Role::CompareLoad) return operands;
-    std::size_t mark = role == Role::Load ? mark::kPendingOfLoad : mark::kPendingOfCompare;
+    std::size_t mark = program.facts[index].pending_mark;
+    if (mark == 0) return operands;
     if (line[mark] == mark::kPendingHold) ++mark;
     if (line[mark].empty() || mark > operands.size()) return operands;
     const MultiInput half = program.instructions.FactsOf(line[mark], program.series).multi_input;

@@ -23,8 +23,7 @@ void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
 }
 
 void MarkPending(WorkingProgram& program, std::size_t opener, std::initializer_list<std::string_view> pending) {
-    const std::size_t element =
-        program.facts[opener].role == Role::Load ? mark::kPendingOfLoad : mark::kPendingOfCompare;
+    const std::size_t element = program.facts[opener].pending_mark;
     std::ranges::copy(pending, program.lines[opener].begin() + element);
 }
 
