@@ -106,7 +106,7 @@ private:
     // Every statement list of the program that holds lines is that of a rung. Blocks that we do not know may have a
     // key "SL:=" of their own, but not with a here-text.
     [[nodiscard]] bool HasNoStrayRungs(Range program) {
-        std::ranges::sort(read_lists_);
+        if (!std::ranges::is_sorted(read_lists_)) std::ranges::sort(read_lists_);  // they are read in file order
         for (const std::size_t list : file_.FindKeys(program, "SL:=")) {
             const bool is_read = std::ranges::binary_search(read_lists_, list);
             if (!is_read && file_.Value(list).empty()) return Fail(TextId::DamageRungOutsideSection, list);
@@ -142,21 +142,23 @@ private:
             progress_.Step(
                 [this](int per_cent, std::string& text) { text = texts_.Format(TextId::ReadingProgress, per_cent); });
             const Range rung = file_.BlockOf((*keys)[index], index + 1 < keys->size() ? (*keys)[index + 1] : block.end);
-            const auto lists = file_.FindOwnKeys(rung, "SL:=");
-            if (lists.empty()) return Fail(TextId::DamageRungWithoutList, (*keys)[index]);
-            if (lists.size() > 1) return Fail(TextId::DamageKeyRepeated, lists[1]);
-            read_lists_.push_back(lists.front());
-            if (!ReadRung(lists.front(), rung)) return false;
+            const auto list = file_.FindOwnKey(rung, "SL:=");
+            if (!list) return Fail(TextId::DamageRungWithoutList, (*keys)[index]);
+            const auto repeated = file_.FindOwnKeyFrom(rung, *list + 1, "SL:=");
+            if (repeated) return Fail(TextId::DamageKeyRepeated, *repeated);
+            read_lists_.push_back(*list);
+            if (!ReadRung(*list, rung)) return false;
         }
         return true;
     }
 
     [[nodiscard]] bool ReadRung(std::size_t list_line, Range rung) {
-        if (file_.Value(list_line) == R"("";)") return true;
+        const std::string_view list = file_.Value(list_line);
+        if (list == R"("";)") return true;
         rung_comment_.clear();
         const auto comment_line = file_.FindOwnKey(rung, "Com:=");
         if (comment_line && !ReadComment(*comment_line, rung, rung_comment_)) return false;
-        if (!ReadValue(list_line, rung, rung_lines_)) return false;
+        if (!ReadValue(list_line, list, rung, rung_lines_)) return false;
         source_.rungs.push_back(source_.program.size());
         return std::ranges::all_of(rung_lines_, [this](std::string_view line) { return ReadRungLine(line); });
     }
@@ -173,12 +175,12 @@ private:
     }
     // A key's value: one line in quotes, or a here-text. One that runs past the block has lost a delimiter, and would
     // take in the rungs behind it.
-    [[nodiscard]] bool ReadValue(std::size_t key_line, Range block, TextLines& lines) {
-        if (const auto line = file_.QuotedText(key_line)) {
+    [[nodiscard]] bool ReadValue(std::size_t key_line, std::string_view value, Range block, TextLines& lines) {
+        if (const auto line = CCXProjectList::Unquoted(value)) {
             lines = {*line};
             return true;
         }
-        if (!file_.Value(key_line).empty()) return Fail(TextId::DamageValueNotQuoted, key_line);
+        if (!value.empty()) return Fail(TextId::DamageValueNotQuoted, key_line);
         const auto text = file_.HereTextAfter(key_line, block.end);
         if (!text) return Fail(TextId::DamageTextNotClosed, key_line + 1);
         lines.assign(text->lines.begin(), text->lines.end());
@@ -188,8 +190,9 @@ private:
 
     // A comment of several lines counts up to its first empty one.
     [[nodiscard]] bool ReadComment(std::size_t key_line, Range block, TextLines& lines) {
-        if (!ReadValue(key_line, block, lines)) return false;
-        if (!file_.QuotedText(key_line)) lines.erase(std::ranges::find(lines, ""), lines.end());
+        const std::string_view value = file_.Value(key_line);
+        if (!ReadValue(key_line, value, block, lines)) return false;
+        if (!CCXProjectList::Unquoted(value)) lines.erase(std::ranges::find(lines, ""), lines.end());
         return true;
     }
 

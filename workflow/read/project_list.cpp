@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view kDelimiterStart = "$?St$Bk?_#[";
 constexpr std::string_view kBegin = "BEGIN";
 constexpr std::string_view kListStart = "BEGIN_LIST";
-constexpr std::size_t kUsualLineBytes = 10;
 
 // 1 for a line that opens a block, -1 for one that closes it.
 int Nesting(std::string_view trimmed_line) {
@@ -25,15 +24,35 @@ int Nesting(std::string_view trimmed_line) {
     return trimmed_line == "END" || trimmed_line.starts_with("END;") ? -1 : 0;
 }
 
-// "Name:=..." with a name.
-bool IsKey(std::string_view trimmed_line) {
-    const std::size_t assign = trimmed_line.find(":=");
-    return assign != std::string_view::npos && assign > 0;
-}
+constexpr std::string_view kAssign = ":=";
+
+// "Name:=..." with a name, given where its first ":=" stands.
+bool IsKey(std::size_t assign) { return assign != std::string_view::npos && assign > 0; }
 
 // "Name:=" with nothing behind its first ":=", so that its value is the block or here-text behind it.
-bool IsBareKeyLine(std::string_view trimmed_line) {
-    return trimmed_line.ends_with(":=") && trimmed_line.find(":=") == trimmed_line.size() - 2;
+bool IsBareKeyLine(std::string_view trimmed_line, std::size_t assign) {
+    return assign != std::string_view::npos && assign + kAssign.size() == trimmed_line.size();
+}
+bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, trimmed_line.find(kAssign)); }
+
+std::size_t CountLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
+    return count;
+}
+
+// TakeLine, for the lines of a file that may be no longer than kMaxLineBytes: its searches end there, so that each
+// looks at a line once. A longer line is taken whole, to say how long it is.
+std::string_view TakeShortLine(std::string_view& text) {
+    const std::string_view window = text.substr(0, CCXProjectList::kMaxLineBytes + 1);
+    const std::size_t line_feed = window.find('\n');
+    const std::size_t end = std::min(line_feed, window.substr(0, line_feed).find('\r'));
+    if (end == std::string_view::npos && window.size() < text.size()) return TakeLine(text);
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(line.size());
+    if (text.starts_with('\r')) text.remove_prefix(1);
+    if (text.starts_with('\n')) text.remove_prefix(1);
+    return line;
 }
 
 }  // namespace
@@ -59,16 +78,19 @@ std::string_view CCXProjectList::HereText::FirstLine() const {
 
 bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
+    // Sized by the line feeds, which end nearly every line: the index takes some 21 bytes a line, and no guess at
+    // the length of a line fits both the lines of a rung and the lines of its keys.
+    const std::size_t lines = CountLineFeeds(text_) + 1;
     lines_.clear();
-    lines_.reserve(text_.size() / kUsualLineBytes);
+    lines_.reserve(lines);
     initials_.clear();
-    initials_.reserve(lines_.capacity());
+    initials_.reserve(lines);
     depths_.clear();
-    depths_.reserve(lines_.capacity());
+    depths_.reserve(lines);
     damage_.reset();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
-        const std::string_view line = TakeLine(rest);
+        const std::string_view line = TakeShortLine(rest);
         if (line.size() > kMaxLineBytes) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else {
@@ -118,6 +140,7 @@ void CCXProjectList::IndexLine(Index& index) {
     }
     const int nesting = Nesting(line);
     const bool opens_list = line.starts_with(kListStart);
+    const std::size_t assign = line.find(kAssign);
     if (!index.list_end.empty()) {
         if (nesting != 0) return NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
         if (!line.starts_with(index.list_end)) {
@@ -127,7 +150,7 @@ void CCXProjectList::IndexLine(Index& index) {
         index.list_end.clear();
     } else {
         if (follows_key && nesting <= 0 && !opens_list) return NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
-        if (nesting == 0 && !opens_list && !IsKey(line)) return NoteDamage(TextId::DamageNotAKey, at);
+        if (nesting == 0 && !opens_list && !IsKey(assign)) return NoteDamage(TextId::DamageNotAKey, at);
     }
     initials_.back() = line.front();
     if (nesting > 0 || opens_list) {
@@ -142,7 +165,7 @@ void CCXProjectList::IndexLine(Index& index) {
     depths_.back() = index.depth += nesting;
     if (nesting > 0) index.open_blocks.push_back(at);
     if (nesting < 0) index.open_blocks.pop_back();
-    index.follows_key = IsBareKeyLine(line);
+    index.follows_key = IsBareKeyLine(line, assign);
 }
 
 void CCXProjectList::FinishIndex(const Index& index) {
@@ -230,9 +253,9 @@ std::vector<std::size_t> CCXProjectList::FindOwnKeys(Range block, std::string_vi
     return holds_lines ? FindKeys(block, key, depths_[block.begin]) : std::vector<std::size_t>();
 }
 
-CCXProjectList::Found CCXProjectList::FindOwnKey(Range block, std::string_view key) const {
+CCXProjectList::Found CCXProjectList::FindOwnKeyFrom(Range block, std::size_t start, std::string_view key) const {
     const bool holds_lines = block.begin < std::min(block.end, lines_.size());
-    return holds_lines ? FindNext(block, key, depths_[block.begin]) : std::nullopt;
+    return holds_lines ? FindNext({std::max(start, block.begin), block.end}, key, depths_[block.begin]) : std::nullopt;
 }
 
 CCXProjectList::Found CCXProjectList::FindKeyInBlock(Range block, std::string_view key) const {
@@ -302,7 +325,6 @@ std::string_view CCXProjectList::GetProgramName() const {
 }
 
 std::string_view CCXProjectList::Value(std::size_t key_line) const {
-    constexpr std::string_view kAssign = ":=";
     const std::size_t at = lines_[key_line].find(kAssign);
     return at == std::string::npos ? "" : Trim(lines_[key_line].substr(at + kAssign.size()));
 }
@@ -314,9 +336,8 @@ int CCXProjectList::Number(std::size_t key_line) const {
     return error == std::errc::result_out_of_range ? std::numeric_limits<int>::max() : number;
 }
 
-std::optional<std::string_view> CCXProjectList::QuotedText(std::size_t key_line) const {
+std::optional<std::string_view> CCXProjectList::Unquoted(std::string_view value) {
     constexpr std::string_view kEmpty = R"("";)";
-    const std::string_view value = Value(key_line);
     if (!value.starts_with('"')) return std::nullopt;
     return value.substr(1, value.size() - std::min(value.size(), kEmpty.size()));
 }

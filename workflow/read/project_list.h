@@ -92,7 +92,9 @@ public:
                                                     int32_t max_depth = kAnyDepth) const;
     // The keys of the block's own level, none of the blocks inside it.
     [[nodiscard]] std::vector<std::size_t> FindOwnKeys(Range block, std::string_view key) const;
-    [[nodiscard]] Found FindOwnKey(Range block, std::string_view key) const;
+    [[nodiscard]] Found FindOwnKey(Range block, std::string_view key) const { return FindOwnKeyFrom(block, 0, key); }
+    // The first of them from line `start` on.
+    [[nodiscard]] Found FindOwnKeyFrom(Range block, std::size_t start, std::string_view key) const;
     // A key that stands before the first block inside `block`.
     [[nodiscard]] Found FindKeyInBlock(Range block, std::string_view key) const;
     // Blocks that we do not know may use the same keys as those we do. So of all the lines with a key, these take
@@ -128,7 +130,11 @@ public:
     // What follows ":=" in a line: as it stands; as a number (0 for none); and without its quotes, if it has them.
     [[nodiscard]] std::string_view Value(std::size_t key_line) const;
     [[nodiscard]] int Number(std::size_t key_line) const;
-    [[nodiscard]] std::optional<std::string_view> QuotedText(std::size_t key_line) const;
+    [[nodiscard]] std::optional<std::string_view> QuotedText(std::size_t key_line) const {
+        return Unquoted(Value(key_line));
+    }
+    // The same for a value that is read already.
+    [[nodiscard]] static std::optional<std::string_view> Unquoted(std::string_view value);
 
     // The here-text whose delimiter is the line behind `line`; nothing when it is not closed before `limit`.
     [[nodiscard]] std::optional<HereText> HereTextAfter(std::size_t line, std::size_t limit = kNoLimit) const;
