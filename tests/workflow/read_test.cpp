@@ -50,6 +50,12 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_EQ(file.FindKey2("PLC:=", "Config:="), 9);
     EXPECT_EQ(file.FindKey3("PLC:=", "Config:=", "Config:="), std::nullopt);
     EXPECT_FALSE(file.Damage().has_value());
+    // However deep a key lies, and whatever white space indents it.
+    ASSERT_TRUE(
+        file.SplitLines("a:=\nBEGIN\n" + std::string(17, ' ') + "\t  b:=1;\n\t" + std::string(8, ' ') + "b:=2;\nEND;"));
+    EXPECT_EQ(file.FindKey("b:="), 2);
+    EXPECT_EQ(file.FindKeyFrom(3, {"b:="}), 3);
+    EXPECT_FALSE(file.Damage().has_value());
 }
 
 // The phases on their own.

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -34,6 +37,21 @@ bool IsBareKeyLine(std::string_view trimmed_line, std::size_t assign) {
     return assign != std::string_view::npos && assign + kAssign.size() == trimmed_line.size();
 }
 bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, trimmed_line.find(kAssign)); }
+
+// TrimLeft for the lines of a file. Exports indent them with a blank for each open block, and most lie deep: the blanks
+// are passed over eight at a time, before anything else is tested for.
+std::string_view SkipIndent(std::string_view line) {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr uint64_t kBlanks = 0x2020'2020'2020'2020;
+    std::size_t at = 0;
+    for (uint64_t bytes = 0; at + sizeof bytes <= line.size(); at += sizeof bytes) {
+        std::memcpy(&bytes, line.data() + at, sizeof bytes);
+        if (bytes != kBlanks) return TrimLeft(line.substr(at + std::countr_zero(bytes ^ kBlanks) / CHAR_BIT));
+    }
+    return TrimLeft(line.substr(at));
+}
+
+std::string_view TrimLine(std::string_view line) { return Trim(SkipIndent(line)); }
 
 std::size_t CountLineFeeds(std::string_view text) {
     std::size_t count = 0;
@@ -129,7 +147,7 @@ void CCXProjectList::IndexLine(Index& index) {
         }
         return;
     }
-    const std::string_view line = Trim(lines_[at]);
+    const std::string_view line = TrimLine(lines_[at]);
     const bool follows_key = std::exchange(index.follows_key, false);
     const bool follows_variable = std::exchange(index.follows_variable, false);
     if (line.starts_with(kDelimiterStart)) {
@@ -192,8 +210,8 @@ std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
     std::vector<Opening> open;
     for (std::size_t at = 0; at < lines_.size(); ++at) {
         if (initials_[at] == '\0') continue;  // in a here-text or a list
-        const std::size_t indent = lines_[at].size() - TrimLeft(lines_[at]).size();
-        const int nesting = Nesting(Trim(lines_[at]));
+        const std::size_t indent = lines_[at].size() - SkipIndent(lines_[at]).size();
+        const int nesting = Nesting(TrimLine(lines_[at]));
         const std::size_t expected = open.empty() ? 0 : open.back().indent + (nesting >= 0);
         if (indent < expected) {
             return SourceDamage{TextId::DamageEndMissing, at, static_cast<int64_t>(open.back().line) + 1};
@@ -209,7 +227,7 @@ std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
     return std::nullopt;
 }
 
-bool CCXProjectList::IsBareKey(std::size_t line) const { return IsBareKeyLine(Trim(lines_[line])); }
+bool CCXProjectList::IsBareKey(std::size_t line) const { return IsBareKeyLine(TrimLine(lines_[line])); }
 
 void CCXProjectList::FindFirstProgram() {
     // The first controller ends where a second one begins, as far out as the first.
@@ -224,7 +242,7 @@ void CCXProjectList::FindFirstProgram() {
 CCXProjectList::Found CCXProjectList::FindNext(Range range, std::string_view key, int32_t max_depth) const {
     const std::string_view initials = std::string_view(initials_).substr(0, range.end);
     for (std::size_t line = range.begin; (line = initials.find(key.front(), line)) != std::string::npos; ++line) {
-        if (depths_[line] <= max_depth && TrimLeft(lines_[line]).starts_with(key)) return line;
+        if (depths_[line] <= max_depth && SkipIndent(lines_[line]).starts_with(key)) return line;
     }
     return std::nullopt;
 }
