@@ -15,13 +15,15 @@ ProgLine SplitInstruction(std::string_view line) {
 void CVariableList::Add(const VariableRecord& record) {
     records_.push_back(record);
     if (record.name.empty()) return;
+    initials_.set(static_cast<unsigned char>(record.name.front()));
     const auto operand = record.IsNumber() ? numbers_.Keep("&" + std::string(record.address)) : record.address;
     operands_.Add(record.name, operand);
 }
 
 std::optional<std::string_view> CVariableList::Lookup(std::string_view name) const {
-    // Most programs have no local variables: the lookup of each operand ends here, without hashing it.
-    if (operands_.Entries().empty()) return std::nullopt;
+    // Most operands are addresses, which begin with no name's first byte, and most programs have no local variables:
+    // the lookup of each of those ends here, without hashing it.
+    if (name.empty() || !initials_[static_cast<unsigned char>(name.front())]) return std::nullopt;
     const std::string_view* operand = operands_.Find(name);
     return operand ? std::optional(*operand) : std::nullopt;
 }

@@ -1,6 +1,8 @@
 // A source project as it was read. Its texts are views into the file's text, so it stays where it is built.
 #pragma once
 
+#include <bitset>
+#include <climits>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -73,6 +75,7 @@ public:
 private:
     std::vector<VariableRecord> records_;
     TextMap<std::string_view, std::string_view> operands_;
+    std::bitset<UCHAR_MAX + 1> initials_;  // the first bytes of the names
     TextPool numbers_;
 };
 

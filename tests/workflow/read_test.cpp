@@ -180,6 +180,7 @@ TEST_F(ReadPhase, VariablesStayInStepWhateverTheirComments) {
     EXPECT_EQ(variables.Lookup("Start"), "0.00");
     EXPECT_EQ(variables.Lookup("Count"), "&12");
     EXPECT_EQ(variables.Lookup("start"), std::nullopt);
+    EXPECT_EQ(variables.Lookup("Stop"), std::nullopt);
     EXPECT_EQ(variables.Lookup(""), std::nullopt);
 
     Load(Variables("LocalVariables", {"Level,D5,INT,,0,1,tank;"}), "CJ2M");
