@@ -240,7 +240,7 @@ void CCXProjectList::FindFirstProgram() {
 }
 
 CCXProjectList::Found CCXProjectList::FindNext(Range range, std::string_view key, int32_t max_depth) const {
-    const std::string_view initials = std::string_view(initials_).substr(0, range.end);
+    const std::string_view initials = std::string_view(initials_.data(), std::min(range.end, initials_.size()));
     for (std::size_t line = range.begin; (line = initials.find(key.front(), line)) != std::string::npos; ++line) {
         if (depths_[line] <= max_depth && SkipIndent(lines_[line]).starts_with(key)) return line;
     }

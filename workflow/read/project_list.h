@@ -175,7 +175,7 @@ private:
 
     std::string text_;
     std::vector<std::string_view> lines_;
-    std::string initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
+    std::vector<char> initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
     std::vector<int32_t> depths_;  // the blocks that are open after each line
     std::optional<SourceDamage> damage_;
     Range controller_;
