@@ -106,9 +106,12 @@ private:
     // Every statement list of the program that holds lines is that of a rung. Blocks that we do not know may have a
     // key "SL:=" of their own, but not with a here-text.
     [[nodiscard]] bool HasNoStrayRungs(Range program) {
-        if (!std::ranges::is_sorted(read_lists_)) std::ranges::sort(read_lists_);  // they are read in file order
+        // Both are in the order of the file, so the lists that were read are passed over once.
+        if (!std::ranges::is_sorted(read_lists_)) std::ranges::sort(read_lists_);
+        auto read = read_lists_.begin();
         for (const std::size_t list : file_.FindKeys(program, "SL:=")) {
-            const bool is_read = std::ranges::binary_search(read_lists_, list);
+            while (read != read_lists_.end() && *read < list) ++read;
+            const bool is_read = read != read_lists_.end() && *read == list;
             if (!is_read && file_.Value(list).empty()) return Fail(TextId::DamageRungOutsideSection, list);
         }
         return true;
