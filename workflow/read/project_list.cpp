@@ -266,11 +266,6 @@ std::vector<std::size_t> CCXProjectList::FindKeys(Range range, std::string_view 
     return lines;
 }
 
-std::vector<std::size_t> CCXProjectList::FindOwnKeys(Range block, std::string_view key) const {
-    const bool holds_lines = block.begin < std::min(block.end, lines_.size());
-    return holds_lines ? FindKeys(block, key, depths_[block.begin]) : std::vector<std::size_t>();
-}
-
 CCXProjectList::Found CCXProjectList::FindOwnKeyFrom(Range block, std::size_t start, std::string_view key) const {
     const bool holds_lines = block.begin < std::min(block.end, lines_.size());
     return holds_lines ? FindNext({std::max(start, block.begin), block.end}, key, depths_[block.begin]) : std::nullopt;

@@ -90,10 +90,8 @@ public:
     // Every line of the range that begins with the key and lies no deeper than `max_depth`.
     [[nodiscard]] std::vector<std::size_t> FindKeys(Range range, std::string_view key,
                                                     int32_t max_depth = kAnyDepth) const;
-    // The keys of the block's own level, none of the blocks inside it.
-    [[nodiscard]] std::vector<std::size_t> FindOwnKeys(Range block, std::string_view key) const;
+    // The first key of the block's own level, none of the blocks inside it; and the first from line `start` on.
     [[nodiscard]] Found FindOwnKey(Range block, std::string_view key) const { return FindOwnKeyFrom(block, 0, key); }
-    // The first of them from line `start` on.
     [[nodiscard]] Found FindOwnKeyFrom(Range block, std::size_t start, std::string_view key) const;
     // A key that stands before the first block inside `block`.
     [[nodiscard]] Found FindKeyInBlock(Range block, std::string_view key) const;
