@@ -362,14 +362,18 @@ std::optional<CCXProjectList::HereText> CCXProjectList::HereTextAfter(std::size_
 std::optional<CCXProjectList::HereText> CCXProjectList::HereTextAt(std::size_t delimiter_line,
                                                                    std::size_t limit) const {
     const std::size_t first = delimiter_line + 1;
+    const std::size_t end = std::min(limit, lines_.size());
     const std::string_view delimiter = Trim(lines_[delimiter_line]);
-    if (delimiter.empty()) return std::nullopt;
-    for (std::size_t index = first; index < std::min(limit, lines_.size()); ++index) {
-        const std::size_t at = lines_[index].find(delimiter);
-        if (at == std::string::npos) continue;
-        return HereText{Lines().subspan(first, index - first), lines_[index].substr(0, at), index + 1};
-    }
-    return std::nullopt;
+    if (delimiter.empty() || first >= end) return std::nullopt;
+    // One search through the text of the lines, rather than one for each of the many short lines of a here-text. The
+    // delimiter holds no line end, so it is found within a line.
+    const char* const text = lines_[first].data();
+    const std::size_t found = std::string_view(text, lines_[end - 1].data() + lines_[end - 1].size()).find(delimiter);
+    if (found == std::string_view::npos) return std::nullopt;
+    std::size_t line = first;
+    while (lines_[line].data() + lines_[line].size() < text + found) ++line;
+    const std::size_t at = text + found - lines_[line].data();
+    return HereText{Lines().subspan(first, line - first), lines_[line].substr(0, at), line + 1};
 }
 
 std::optional<CCXProjectList::HereText> CCXProjectList::HereTextOf(std::size_t key_line, std::size_t limit) const {
