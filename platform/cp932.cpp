@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zelvor::cp932 {
@@ -87,19 +88,28 @@ String Convert(std::string_view text, ConvertChar convert_char) {
     return out;
 }
 
-// Nearly all of a ladder CSV is ASCII, and on a block of fixed size both loops become a few vector instructions.
+// Nearly all of a ladder CSV is ASCII. A block of it is checked as a few words, and widened by a loop of fixed length
+// that the compiler makes into a few vector instructions.
+constexpr std::size_t kBlockBytes = 32;
+
 bool WidenAsciiBlock(std::string_view& text, char*& out) {
-    std::array<char, 16> block;
-    if (text.size() < block.size()) return false;
+    if (text.size() < kBlockBytes) return false;
+    std::array<char, kBlockBytes> block;
     std::copy_n(text.begin(), block.size(), block.begin());
-    char all_bits = 0;
-    for (char c : block) all_bits |= c;
-    if (!IsAscii(all_bits)) return false;
-    std::array<char, 2 * block.size()> wide;
-    for (std::size_t i = 0; i < block.size(); ++i) wide[2 * i] = block[i], wide[2 * i + 1] = 0;
-    out = std::copy(wide.begin(), wide.end(), out);
+    std::array<std::uint64_t, 4> words;
+    static_assert(sizeof(words) == sizeof(block));
+    std::memcpy(words.data(), block.data(), sizeof(words));
+    if (((words[0] | words[1] | words[2] | words[3]) & 0x8080'8080'8080'8080) != 0) return false;
+    for (std::size_t i = 0; i < block.size(); ++i) out[2 * i] = block[i], out[2 * i + 1] = 0;
+    out += 2 * block.size();
     text.remove_prefix(block.size());
     return true;
+}
+
+void WidenChar(std::string_view& text, char*& out) {
+    const char16_t unit = IsAscii(text.front()) ? std::exchange(text, text.substr(1)).front() : TakeChar(text);
+    *out++ = static_cast<char>(unit);
+    *out++ = static_cast<char>(unit >> 8);
 }
 
 }  // namespace
@@ -121,15 +131,15 @@ std::u16string ToUtf16(std::string_view text) {
     return Convert<std::u16string>(text, [](std::string_view& rest, std::u16string& out) { out += TakeChar(rest); });
 }
 
-void AppendUtf16Le(std::string_view text, std::string& out) {
-    const std::size_t start = out.size();
-    out.resize(start + 2 * text.size());  // what ASCII takes; nothing takes more
-    char* next = out.data() + start;
+void ToUtf16Le(std::string_view text, std::string& out) {
+    out.resize(std::max(out.size(), 2 * text.size()));  // what ASCII takes, and nothing takes more; zeroes only the new
+    char* next = out.data();
     while (!text.empty()) {
         if (WidenAsciiBlock(text, next)) continue;
-        const char16_t unit = TakeChar(text);
-        *next++ = static_cast<char>(unit);
-        *next++ = static_cast<char>(unit >> 8);
+        // The rest of a block that holds another character goes a character at a time, so that the next block is
+        // checked only past it. The last character may end beyond the block.
+        const std::size_t rest = text.size() - std::min(text.size(), kBlockBytes);
+        while (text.size() > rest) WidenChar(text, next);
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
 }

@@ -13,7 +13,9 @@ namespace zelvor::cp932 {
 [[nodiscard]] std::string FromUtf8(std::string_view utf8);
 [[nodiscard]] std::string ToUtf8(std::string_view text);
 [[nodiscard]] std::u16string ToUtf16(std::string_view text);
-void AppendUtf16Le(std::string_view text, std::string& out);  // as the bytes of a file
+// As the bytes of a file, in place of what `out` holds. A buffer that is used again for each piece of a file grows only
+// where a piece needs more than any before it.
+void ToUtf16Le(std::string_view text, std::string& out);
 
 // None of these can be a trail byte.
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";

@@ -29,6 +29,23 @@ TEST(Cp932, ConvertsBothWays) {
     EXPECT_EQ(FromUtf8("\u301C"), "\x81\x60");
 }
 
+// A file's bytes are written in blocks where the text is ASCII, and a character at a time around the rest.
+TEST(Cp932, WritesTheBytesOfAUtf16File) {
+    std::string bytes = std::string(100, 'x');  // a buffer that held more than the next piece
+    for (std::size_t before = 0; before < 70; ++before) {
+        for (const std::string_view other : {"\x82\xA0", "\xB1", "\x82", "\x85Z"}) {
+            const std::string text = std::string(before, 'a') + std::string(other) + std::string(40, 'b');
+            std::string expected;
+            for (const char16_t unit : ToUtf16(text))
+                expected += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
+            ToUtf16Le(text, bytes);
+            ASSERT_EQ(bytes, expected) << before << testing::PrintToString(other);
+        }
+    }
+    ToUtf16Le("", bytes);
+    EXPECT_EQ(bytes, "");
+}
+
 TEST(Cp932, GoesOnAfterWhatItCannotConvert) {
     constexpr Pair kDecoded[] = {
         {"\x82\"x", "\uFFFD\"x"}, {"x\x82", "x\uFFFD"},     {"\xFF\x82\xA0", "\uFFFDあ"},

@@ -58,7 +58,9 @@ public:
           mpp_(context.engine.Assemble(WriteMpp)) {}
 
     ConversionTotals Run(ProgressWindow& progress) {
-        constexpr std::size_t kUsualRowBytes = 80;
+        // The rows of a line take 45 to 55 bytes in the examples, and 68 in the large program of the benchmark. A
+        // string that outgrows its room doubles it, so this is a little above the largest.
+        constexpr std::size_t kUsualRowBytes = 72;
         constexpr int kShownPerCent = 10;
         program_.ladder_csv.reserve(working_.lines.size() * kUsualRowBytes);
         context_.engine.Init();

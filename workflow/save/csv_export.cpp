@@ -21,15 +21,16 @@ std::string_view TakeRows(std::string_view& rows) {
     return piece;
 }
 
-// The rows can be megabytes, so they become UTF-16 a piece at a time.
+// The rows can be megabytes, so they become UTF-16 a piece at a time, each in the place of the one before.
 platform::FileError AddUtf16(platform::FileBatch& batch, std::string_view path, std::string_view head,
                              std::string_view rows) {
-    std::string piece = "\xFF\xFE";
-    cp932::AppendUtf16Le(head, piece);
+    std::string piece;
+    cp932::ToUtf16Le(head, piece);
+    piece.insert(0, "\xFF\xFE");
     bool is_first = true;
     return batch.Add(path, [&]() -> std::string_view {
-        if (!std::exchange(is_first, false)) piece.clear();
-        cp932::AppendUtf16Le(TakeRows(rows), piece);
+        if (std::exchange(is_first, false)) return piece;
+        cp932::ToUtf16Le(TakeRows(rows), piece);
         return piece;
     });
 }
