@@ -1,7 +1,9 @@
 // measure WORK_DIR
 //
 // Times convert_file on generated projects against the host's assembler, and shows how its time grows with the input.
-// A time is the processor time of a whole process, the least of several runs. Exits with 1 when a goal is missed.
+// A time is the processor time of a whole process. Against the assembler the two run in pairs, and the figure is the
+// median of the pairs' ratios; a growth is the ratio of the least times of several runs. Exits with 1 when a goal is
+// missed.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <vector>
 
 #include "bench/generate.h"
@@ -39,10 +40,17 @@ constexpr Growth kGrowths[] = {
     {"lines of one rung", {8'192, 1, 16, true}, {65'536, 1, 16, true}},
 };
 
+// Of each run, in order; and the largest peak memory of any.
 struct Cost {
-    double milliseconds = std::numeric_limits<double>::max();
+    std::vector<double> milliseconds;
     double mebibytes = 0;
 };
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 // Runs `child` in a process of its own, and ends this one when that fails.
 rusage InChild(auto child) {
@@ -64,7 +72,7 @@ void Run(Command command, Cost& cost) {
         return execvp(arguments[0], arguments.data());
     });
     const auto in_milliseconds = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    cost.milliseconds = std::min(cost.milliseconds, in_milliseconds(usage.ru_utime) + in_milliseconds(usage.ru_stime));
+    cost.milliseconds.push_back(in_milliseconds(usage.ru_utime) + in_milliseconds(usage.ru_stime));
     cost.mebibytes = std::max(cost.mebibytes, usage.ru_maxrss / 1024.0);
 }
 
@@ -94,16 +102,26 @@ bool Report(std::string_view what, double value, double limit, const std::string
 }
 
 bool ReportRatio(std::string_view what, const std::pair<Cost, Cost>& costs, double limit) {
-    const double first = costs.first.milliseconds;
-    const double second = costs.second.milliseconds;
+    const double first = std::ranges::min(costs.first.milliseconds);
+    const double second = std::ranges::min(costs.second.milliseconds);
     return Report(what, first / second, limit, fmt::format("{:.1f} ms / {:.1f} ms", first, second));
+}
+
+// The two medians are shown beside it.
+bool ReportPairedRatio(std::string_view what, const std::pair<Cost, Cost>& costs, double limit) {
+    const std::vector<double>& first = costs.first.milliseconds;
+    const std::vector<double>& second = costs.second.milliseconds;
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < first.size(); ++run) ratios.push_back(first[run] / second[run]);
+    return Report(what, Median(ratios), limit,
+                  fmt::format("{:.1f} ms / {:.1f} ms, medians", Median(first), Median(second)));
 }
 
 bool Measure() {
     WriteInput("yardstick.s", [] { return GenerateAssembly(kLargest.lines); });
     const auto costs = Compare(Converting("largest", kLargest), {"as", "yardstick.s", "-o", "yardstick.o"});
-    bool met = ReportRatio("65,536 lines, time against as", costs, 2);
-    met &= Report("65,536 lines, peak memory in MiB", costs.first.mebibytes, 64, "");
+    bool met = ReportPairedRatio("65,536 lines, time against as", costs, 1);
+    met &= Report("65,536 lines, peak memory in MiB", costs.first.mebibytes, 32, "");
     for (const auto& [what, small, large] : kGrowths) {
         const auto growth = Compare(Converting("large", large), Converting("small", small));
         met &= ReportRatio(fmt::format("8 times the {}", what), growth, 10);
