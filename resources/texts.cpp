@@ -40,6 +40,10 @@ Texts::Texts() {
 std::string Texts::Fill(std::string_view format, std::span<const Argument> arguments) {
     std::string text;
     text.reserve(format.size() + 16);
+    // Appending no padding would still be a call.
+    const auto pad = [&text](std::size_t count, char c) {
+        if (count > 0) text.append(count, c);
+    };
     std::size_t next = 0;
     while (!format.empty()) {
         const std::size_t percent = std::min(format.find('%'), format.size());
@@ -63,15 +67,16 @@ std::string Texts::Fill(std::string_view format, std::span<const Argument> argum
         if (next == arguments.size()) continue;
         const Argument& argument = arguments[next++];
         if (!argument.is_number) {
-            text.append(width - std::min(width, argument.text.size()), ' ');
+            pad(width - std::min(width, argument.text.size()), ' ');
             text += argument.text;
             continue;
         }
+        // Each base by a call of its own, since to_chars has a faster way for a base that it knows.
         char digits[24];
         const bool hex = kind == 'X';
-        const auto end =
-            std::to_chars(digits, std::end(digits), hex ? argument.bits : argument.magnitude, hex ? 16 : 10).ptr;
-        std::size_t length = end - digits;
+        char* const end = hex ? std::to_chars(digits, std::end(digits), argument.bits, 16).ptr
+                              : std::to_chars(digits, std::end(digits), argument.magnitude).ptr;
+        const auto length = static_cast<std::size_t>(end - digits);
         if (hex) {
             for (char* digit = digits; digit != end; ++digit) {
                 if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
@@ -79,9 +84,9 @@ std::string Texts::Fill(std::string_view format, std::span<const Argument> argum
         }
         const bool minus = !hex && argument.is_negative;
         const std::size_t padding = width - std::min(width, length + minus);
-        if (!zeros) text.append(padding, ' ');
+        if (!zeros) pad(padding, ' ');
         if (minus) text += '-';
-        if (zeros) text.append(padding, '0');
+        if (zeros) pad(padding, '0');
         text.append(digits, length);
     }
     return text;

@@ -25,17 +25,47 @@ constexpr std::size_t kMaxStatementBytes = 999;
 constexpr std::size_t kMaxStatementItem = 68;
 constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
 
-// Collects an item's bytes, and at its end appends them to `out` between their two lengths.
-class Item {
+constexpr std::size_t kMaxItemBytes = UINT8_MAX;  // with its two lengths
+
+// Collects the items of a line, and hands them to `out` in one append: each append to a std::string is a call of its
+// own, and a line has a few items. There is always room for the item being written.
+class Items {
 public:
-    explicit Item(std::string& out) : out_(out) {}
-    ~Item() {
-        bytes_[0] = bytes_[size_] = static_cast<char>(size_ + 1);
-        out_.append(bytes_.data(), size_ + 1);
+    explicit Items(std::string& out) : out_(out) {}
+    Items(const Items&) = delete;
+    Items& operator=(const Items&) = delete;
+    ~Items() { out_.append(bytes_.data(), size_); }
+
+    // Gives where the item begins, at its first length.
+    std::size_t Open() {
+        if (bytes_.size() - size_ < kMaxItemBytes) out_.append(bytes_.data(), std::exchange(size_, 0));
+        return size_++;
+    }
+    void Put(std::size_t start, char byte) {
+        if (size_ - start + 1 < kMaxItemBytes) bytes_[size_++] = byte;
+    }
+    void Close(std::size_t start) {
+        const auto length = static_cast<char>(size_ - start + 1);
+        bytes_[start] = length;
+        bytes_[size_++] = length;
     }
 
+private:
+    std::string& out_;
+    std::array<char, 2 * kMaxItemBytes> bytes_;
+    std::size_t size_ = 0;
+};
+
+// One item: its bytes, between their two lengths.
+class Item {
+public:
+    explicit Item(Items& items) : items_(items), start_(items.Open()) {}
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+    ~Item() { items_.Close(start_); }
+
     Item& operator<<(uint32_t byte) {
-        if (size_ + 1 < bytes_.size()) bytes_[size_++] = static_cast<char>(byte);
+        items_.Put(start_, static_cast<char>(byte));
         return *this;
     }
     Item& operator<<(std::string_view text) {
@@ -44,9 +74,8 @@ public:
     }
 
 private:
-    std::string& out_;
-    std::array<char, UINT8_MAX> bytes_;
-    std::size_t size_ = 1;
+    Items& items_;
+    std::size_t start_;
 };
 
 // The program holds the value that the constant's text stands for, so that both outputs mean the same.
@@ -55,7 +84,7 @@ uint32_t RoundedReal(const TargetOperand& constant) {
         PrintedValue(std::bit_cast<float>(constant.number), constant.device == Device::RealExp));
 }
 
-void EncodeInstruction(const TargetLine& line, std::string& out) {
+void EncodeInstruction(const TargetLine& line, Items& out) {
     const TargetInstruction& instruction = line.instruction;
     Item item(out);
     if (instruction.opcode) item << *instruction.opcode;
@@ -67,13 +96,14 @@ void EncodeInstruction(const TargetLine& line, std::string& out) {
 
 std::string EncodeText(Code kind, std::string_view text) {
     std::string out;
-    Item{out} << kind << 1 << cp932::Cut(text, kMaxTextBytes);
+    {
+        Items items(out);  // hands its bytes on when it ends
+        Item{items} << kind << 1 << cp932::Cut(text, kMaxTextBytes);
+    }
     return out;
 }
 
-}  // namespace
-
-void EncodeDevice(const TargetOperand& operand, std::string& out) {
+void EncodeDevice(const TargetOperand& operand, Items& out) {
     if (operand.digits) Item{out} << kDigits << operand.digits;
     if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
     if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
@@ -89,10 +119,18 @@ void EncodeDevice(const TargetOperand& operand, std::string& out) {
     for (int least = is_real ? sizeof(float) : 1; least > 0 || number != 0; --least, number >>= 8) item << number;
 }
 
+}  // namespace
+
+void EncodeDevice(const TargetOperand& operand, std::string& out) {
+    Items items(out);
+    EncodeDevice(operand, items);
+}
+
 void EncodeLine(const TargetLine& line, std::string& out) {
-    EncodeInstruction(line, out);
-    for (const TargetOperand& operand : line.operands) EncodeDevice(operand, out);
-    if (line.text) Item{out} << kString << *line.text;
+    Items items(out);
+    EncodeInstruction(line, items);
+    for (const TargetOperand& operand : line.operands) EncodeDevice(operand, items);
+    if (line.text) Item{items} << kString << *line.text;
 }
 
 std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }

@@ -2,8 +2,12 @@
 
 #include <fmt/compile.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
-#include <iterator>
+#include <charconv>
+#include <cstring>
+#include <utility>
 
 #include "engine/real_text.h"
 #include "engine/statement.h"
@@ -20,21 +24,66 @@ constexpr std::string_view kAfterStatement = "\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t
 constexpr std::string_view kAfterDevice = "\"\t\"\"\t\"\"\t\"\"\r\n";
 constexpr std::string_view kAfterNote = "\"\r\n";
 
-void AppendNumber(const TargetOperand& operand, std::string& out) {
-    if (operand.device == Device::Real) {
-        out += *FormatFloatDecimal(std::bit_cast<float>(operand.number));
-    } else if (operand.device == Device::RealExp) {
-        out += FormatFloatExp(std::bit_cast<float>(operand.number));
-    } else if (Describe(operand.device).hexadecimal) {
-        const auto number = static_cast<uint32_t>(operand.number);
-        fmt::format_to(std::back_inserter(out), FMT_COMPILE("{:0{}X}"), number, operand.padded ? 3 : 1);
-    } else {
-        const fmt::format_int digits(operand.number);
-        out.append(digits.data(), digits.size());
+// Collects the short pieces of a row, and hands them to `out` in one append: each append to a std::string is a call of
+// its own, and a row has some ten pieces. A piece that does not fit is handed on at once, after those before it.
+class Pieces {
+public:
+    explicit Pieces(std::string& out) : out_(out) {}
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+    ~Pieces() { Flush(); }
+
+    Pieces& operator<<(std::string_view piece) {
+        if (piece.size() > bytes_.size() - size_) return AppendLong(piece);
+        std::memcpy(bytes_.data() + size_, piece.data(), piece.size());
+        size_ += piece.size();
+        return *this;
     }
-}
+    Pieces& operator<<(char c) { return *this << std::string_view(&c, 1); }
+
+private:
+    void Flush() { out_.append(bytes_.data(), std::exchange(size_, 0)); }
+    // Apart, so that operator<< is small enough to be inlined, and copies a piece of known size without a call.
+    [[gnu::noinline]] Pieces& AppendLong(std::string_view piece) {
+        Flush();
+        out_ += piece;
+        return *this;
+    }
+
+    std::string& out_;
+    std::array<char, 256> bytes_;
+    std::size_t size_ = 0;
+};
 
 char Digit(int value) { return "0123456789ABCDEF"[value]; }
+
+void AppendNumber(const TargetOperand& operand, Pieces& out) {
+    if (operand.device == Device::Real) {
+        out << *FormatFloatDecimal(std::bit_cast<float>(operand.number));
+        return;
+    }
+    if (operand.device == Device::RealExp) {
+        out << FormatFloatExp(std::bit_cast<float>(operand.number));
+        return;
+    }
+    std::array<char, 16> digits;
+    const char* end = nullptr;
+    if (Describe(operand.device).hexadecimal) {
+        const auto number = static_cast<uint32_t>(operand.number);
+        end = fmt::format_to(digits.data(), FMT_COMPILE("{:0{}X}"), number, operand.padded ? 3 : 1);
+    } else {
+        end = std::to_chars(digits.begin(), digits.end(), operand.number).ptr;
+    }
+    out << std::string_view(digits.data(), end);
+}
+
+void AppendDevice(const TargetOperand& operand, Pieces& out) {
+    if (operand.digits) out << 'K' << Digit(operand.digits);
+    out << Describe(operand.device).name;
+    AppendNumber(operand, out);
+    if (operand.index != TargetOperand::kNone) out << 'Z' << Digit(operand.index);
+    if (operand.bit != TargetOperand::kNone) out << '.' << Digit(operand.bit);
+}
 
 }  // namespace
 
@@ -46,11 +95,8 @@ void CsvQuoteCopy(std::string_view text, std::string& out) {
 }
 
 void CsvAppendDevice(const TargetOperand& operand, std::string& out) {
-    if (operand.digits) out += {'K', Digit(operand.digits)};
-    out += Describe(operand.device).name;
-    AppendNumber(operand, out);
-    if (operand.index != TargetOperand::kNone) out += {'Z', Digit(operand.index)};
-    if (operand.bit != TargetOperand::kNone) out += {'.', Digit(operand.bit)};
+    Pieces pieces(out);
+    AppendDevice(operand, pieces);
 }
 
 std::string CsvDeviceText(const TargetOperand& operand) {
@@ -60,22 +106,27 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 }
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
+    Pieces pieces(out);
     std::span operands = line.operands;
     const auto append_operand = [&] {
-        CsvAppendDevice(operands.front(), out);
+        AppendDevice(operands.front(), pieces);
         operands = operands.subspan(1);
     };
-    (out += kToInstruction) += line.instruction.name;
+    pieces << kToInstruction << line.instruction.name;
     if (line.instruction.name.empty()) append_operand();  // a label stands in the instruction cell
-    if (line.pulse) out += 'P';
-    out += kToNextCell;
-    if (line.text) CsvQuoteCopy('"' + std::string(*line.text) + '"', out);
+    if (line.pulse) pieces << 'P';
+    pieces << kToNextCell;
+    if (line.text) {
+        std::string quoted;
+        CsvQuoteCopy('"' + std::string(*line.text) + '"', quoted);
+        pieces << quoted;
+    }
     if (!operands.empty()) append_operand();
-    out += kAfterDevice;
+    pieces << kAfterDevice;
     while (!operands.empty()) {
-        (out += kToInstruction) += kToNextCell;
+        pieces << kToInstruction << kToNextCell;
         append_operand();
-        out += kAfterDevice;
+        pieces << kAfterDevice;
     }
 }
 

@@ -214,6 +214,7 @@ private:
     void Write(const Output& output) { Write(output.code.Bytes(), output.code.Steps(), output.rows.Bytes()); }
 
     void Write(std::string_view code, int steps, std::string_view rows) {
+        if (code.empty() && steps == 0 && rows.empty()) return;  // as most lines' earlier half is
         if (!program_.code.Append(code, steps)) totals_.code_is_complete = false;
         totals_.steps += steps;
         program_.ladder_csv += rows;
