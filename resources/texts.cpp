@@ -33,69 +33,82 @@ std::vector<std::string_view> Conversions(std::string_view format) {
 
 }  // namespace
 
-Texts::Texts() {
-    for (const auto& [id, wording] : kBuiltInTexts) texts_.emplace(id, cp932::FromUtf8(wording));
-}
-
-std::string Texts::Fill(std::string_view format, std::span<const Argument> arguments) {
-    std::string text;
-    text.reserve(format.size() + 16);
-    // Appending no padding would still be a call.
-    const auto pad = [&text](std::size_t count, char c) {
-        if (count > 0) text.append(count, c);
-    };
-    std::size_t next = 0;
-    while (!format.empty()) {
-        const std::size_t percent = std::min(format.find('%'), format.size());
-        text += format.substr(0, percent);
-        format.remove_prefix(percent);
-        if (format.empty()) break;
-        if (format.starts_with("%%")) {
-            text += '%';
-            format.remove_prefix(2);
+Texts::Text::Text(std::string text) : wording(std::move(text)) {
+    const std::string_view format = wording;
+    for (std::size_t start = format.find('%'); start != format.npos; start = format.find('%', start)) {
+        Conversion& conversion = conversions.emplace_back();
+        conversion.start = start;
+        if (format.substr(start).starts_with("%%")) {
+            conversion.is_percent_sign = true;
+            start = conversion.end = start + 2;
             continue;
         }
         // "%", an optional "0", the width, the kind; Replace lets no other form in.
-        std::size_t at = 1;
-        const bool zeros = at < format.size() && format[at] == '0';
-        at += zeros;
-        std::size_t width = 0;
-        for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at)
-            width = width * 10 + (format[at] - '0');
-        const char kind = at < format.size() ? format[at] : '\0';
-        format.remove_prefix(std::min(at + 1, format.size()));
+        std::size_t at = start + 1;
+        conversion.zeros = at < format.size() && format[at] == '0';
+        at += conversion.zeros;
+        for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at) {
+            conversion.width = conversion.width * 10 + (format[at] - '0');
+        }
+        conversion.kind = at < format.size() ? format[at] : '\0';
+        start = conversion.end = std::min(at + 1, format.size());
+    }
+}
+
+Texts::Texts() {
+    for (const auto& [id, wording] : kBuiltInTexts) texts_.emplace(id, Text(cp932::FromUtf8(wording)));
+}
+
+std::string Texts::Fill(const Text& text, std::span<const Argument> arguments) {
+    const std::string_view format = text.wording;
+    std::string out;
+    out.reserve(format.size() + 16);
+    // Appending no padding would still be a call.
+    const auto pad = [&out](std::size_t count, char c) {
+        if (count > 0) out.append(count, c);
+    };
+    std::size_t done = 0;
+    std::size_t next = 0;
+    for (const auto& [start, end, is_percent_sign, zeros, width, kind] : text.conversions) {
+        out += format.substr(done, start - done);
+        done = end;
+        if (is_percent_sign) {
+            out += '%';
+            continue;
+        }
         if (next == arguments.size()) continue;
         const Argument& argument = arguments[next++];
         if (!argument.is_number) {
             pad(width - std::min(width, argument.text.size()), ' ');
-            text += argument.text;
+            out += argument.text;
             continue;
         }
         // Each base by a call of its own, since to_chars has a faster way for a base that it knows.
         char digits[24];
         const bool hex = kind == 'X';
-        char* const end = hex ? std::to_chars(digits, std::end(digits), argument.bits, 16).ptr
-                              : std::to_chars(digits, std::end(digits), argument.magnitude).ptr;
-        const auto length = static_cast<std::size_t>(end - digits);
+        char* const digits_end = hex ? std::to_chars(digits, std::end(digits), argument.bits, 16).ptr
+                                     : std::to_chars(digits, std::end(digits), argument.magnitude).ptr;
+        const auto length = static_cast<std::size_t>(digits_end - digits);
         if (hex) {
-            for (char* digit = digits; digit != end; ++digit) {
+            for (char* digit = digits; digit != digits_end; ++digit) {
                 if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
             }
         }
         const bool minus = !hex && argument.is_negative;
         const std::size_t padding = width - std::min(width, length + minus);
         if (!zeros) pad(padding, ' ');
-        if (minus) text += '-';
+        if (minus) out += '-';
         if (zeros) pad(padding, '0');
-        text.append(digits, length);
+        out.append(digits, length);
     }
-    return text;
+    out += format.substr(done);
+    return out;
 }
 
 bool Texts::Replace(uint16_t number, std::string text) {
     const auto entry = texts_.find(TextId{number});
-    if (entry == texts_.end() || Conversions(text) != Conversions(entry->second)) return false;
-    entry->second = std::move(text);
+    if (entry == texts_.end() || Conversions(text) != Conversions(entry->second.wording)) return false;
+    entry->second = Text(std::move(text));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace zelvor {
 
@@ -21,7 +22,7 @@ class Texts {
 public:
     Texts();
 
-    [[nodiscard]] const std::string& operator[](TextId id) const { return texts_.at(id); }
+    [[nodiscard]] const std::string& operator[](TextId id) const { return texts_.at(id).wording; }
 
     // A value for a conversion: a number, or a string that passes through byte for byte.
     struct Argument {
@@ -48,7 +49,7 @@ public:
     template <typename... Args>
     [[nodiscard]] std::string Format(TextId id, const Args&... args) const {
         const Argument arguments[] = {Argument(args)..., Argument("")};
-        return Fill((*this)[id], std::span(arguments, sizeof...(Args)));
+        return Fill(texts_.at(id), std::span(arguments, sizeof...(Args)));
     }
 
     // Takes a text (code page 932) of a resource bundle in place of the built-in one. Refuses an unknown number, and a
@@ -56,9 +57,26 @@ public:
     [[nodiscard]] bool Replace(uint16_t number, std::string text);
 
 private:
-    static std::string Fill(std::string_view format, std::span<const Argument> arguments);
+    // Where a conversion stands in its text, and its form: "%05d" has zeros, the width 5 and the kind 'd'.
+    struct Conversion {
+        std::size_t start = 0;         // at its "%"
+        std::size_t end = 0;           // past its kind
+        bool is_percent_sign = false;  // "%%"
+        bool zeros = false;
+        std::size_t width = 0;
+        char kind = '\0';
+    };
+    // A text with its conversions, found once rather than each time it is filled.
+    struct Text {
+        explicit Text(std::string wording);
 
-    std::unordered_map<TextId, std::string> texts_;
+        std::string wording;
+        std::vector<Conversion> conversions;
+    };
+
+    static std::string Fill(const Text& text, std::span<const Argument> arguments);
+
+    std::unordered_map<TextId, Text> texts_;
 };
 
 }  // namespace zelvor
