@@ -1,5 +1,6 @@
 #include "converters/code/code_items.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -44,6 +45,13 @@ public:
     void Put(std::size_t start, char byte) {
         if (size_ - start + 1 < kMaxItemBytes) bytes_[size_++] = byte;
     }
+    // As many of the bytes as the item has room for.
+    void Put(std::size_t start, std::string_view bytes) {
+        const std::size_t room = kMaxItemBytes - (size_ - start + 1);
+        const std::size_t count = std::min(bytes.size(), room);
+        std::copy_n(bytes.begin(), count, bytes_.begin() + size_);
+        size_ += count;
+    }
     void Close(std::size_t start) {
         const auto length = static_cast<char>(size_ - start + 1);
         bytes_[start] = length;
@@ -68,8 +76,8 @@ public:
         items_.Put(start_, static_cast<char>(byte));
         return *this;
     }
-    Item& operator<<(std::string_view text) {
-        for (char c : text) *this << c;
+    Item& operator<<(std::string_view bytes) {
+        items_.Put(start_, bytes);
         return *this;
     }
 
