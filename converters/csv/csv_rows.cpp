@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/real_text.h"
@@ -41,6 +42,13 @@ public:
     }
     Pieces& operator<<(char c) { return *this << std::string_view(&c, 1); }
 
+    // Room for a piece of at most `size` bytes, written in place and then counted by Grow.
+    [[nodiscard]] std::span<char> Room(std::size_t size) {
+        if (size > bytes_.size() - size_) Flush();
+        return std::span(bytes_).subspan(size_, size);
+    }
+    void Grow(std::size_t count) { size_ += count; }
+
 private:
     void Flush() { out_.append(bytes_.data(), std::exchange(size_, 0)); }
     // Apart, so that operator<< is small enough to be inlined, and copies a piece of known size without a call.
@@ -66,15 +74,16 @@ void AppendNumber(const TargetOperand& operand, Pieces& out) {
         out << FormatFloatExp(std::bit_cast<float>(operand.number));
         return;
     }
-    std::array<char, 16> digits;
+    constexpr std::size_t kMostDigits = 11;  // -2147483648, or eight hexadecimal digits
+    const std::span<char> digits = out.Room(kMostDigits);
     const char* end = nullptr;
     if (Describe(operand.device).hexadecimal) {
         const auto number = static_cast<uint32_t>(operand.number);
         end = fmt::format_to(digits.data(), FMT_COMPILE("{:0{}X}"), number, operand.padded ? 3 : 1);
     } else {
-        end = std::to_chars(digits.begin(), digits.end(), operand.number).ptr;
+        end = std::to_chars(digits.data(), digits.data() + digits.size(), operand.number).ptr;
     }
-    out << std::string_view(digits.data(), end);
+    out.Grow(static_cast<std::size_t>(end - digits.data()));
 }
 
 void AppendDevice(const TargetOperand& operand, Pieces& out) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "converters/code/code_items.h"
 #include "converters/csv/csv_rows.h"
@@ -324,6 +326,32 @@ TEST(AnyOperand, WithoutANumberIsNeverDeviceZero) {
         Check(WiredCJ2H(), form, {},
               {"DR1", "Door", "TIMEUP", "CF", "Wait", "H.01", "*D", "@Dx", "-", "E0_100", "*E0_100", "D100,IR0",
                "D1[2]"});
+    }
+}
+
+// The encoders collect a line's pieces before they append them; a line of many operands overflows what they collect,
+// and still comes out as its operands one after the other, behind what the output held before.
+TEST(AnyOperand, ALineOfManyOperandsKeepsEachOfThem) {
+    std::vector<TargetOperand> operands;
+    for (int i = 0; i < 60; ++i) {
+        operands.push_back({.device = i % 3 == 0 ? Device::D : Device::M, .number = i * 997, .digits = int8_t(i % 5)});
+    }
+    for (std::size_t count = 1; count <= operands.size(); ++count) {
+        const std::span line_operands(operands.data(), count);
+        std::string rows = "before", code = "before";
+        CsvAppendInstruction({op::MOV, line_operands, 3, false, {}}, rows);
+        EncodeLine({op::MOV, line_operands, 3, false, {}}, code);
+
+        std::string expected_rows = "before", expected_code = "before";
+        CsvAppendInstruction({op::MOV, line_operands.first(1), 3, false, {}}, expected_rows);
+        EncodeLine({op::MOV, {}, 3, false, {}}, expected_code);
+        EncodeDevice(operands[0], expected_code);
+        for (std::size_t i = 1; i < count; ++i) {
+            expected_rows += "\"\"\t\"\"\t\"\"\t\"" + CsvDeviceText(operands[i]) + "\"\t\"\"\t\"\"\t\"\"\r\n";
+            EncodeDevice(operands[i], expected_code);
+        }
+        ASSERT_EQ(rows, expected_rows) << count;
+        ASSERT_EQ(code, expected_code) << count;
     }
 }
 
