@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <utility>
 
 #include "engine/real_text.h"
 #include "engine/statement.h"
@@ -35,11 +36,11 @@ public:
     explicit Items(std::string& out) : out_(out) {}
     Items(const Items&) = delete;
     Items& operator=(const Items&) = delete;
-    ~Items() { out_.append(bytes_.data(), size_); }
+    ~Items() { Flush(); }
 
     // Gives where the item begins, at its first length.
     std::size_t Open() {
-        if (bytes_.size() - size_ < kMaxItemBytes) out_.append(bytes_.data(), std::exchange(size_, 0));
+        if (bytes_.size() - size_ < kMaxItemBytes) Flush();
         return size_++;
     }
     void Put(std::size_t start, char byte) {
@@ -59,6 +60,9 @@ public:
     }
 
 private:
+    // Apart, so that the functions that write items stay small.
+    [[gnu::noinline]] void Flush() { out_.append(bytes_.data(), std::exchange(size_, 0)); }
+
     std::string& out_;
     std::array<char, 2 * kMaxItemBytes> bytes_;
     std::size_t size_ = 0;
