@@ -132,7 +132,7 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 void ToUtf16Le(std::string_view text, std::string& out) {
-    out.resize(std::max(out.size(), 2 * text.size()));  // what ASCII takes, and nothing takes more; zeroes only the new
+    out.resize(std::max(out.size(), 2 * text.size()));  // what ASCII takes, and nothing more; zeroes only what is new
     char* next = out.data();
     while (!text.empty()) {
         if (WidenAsciiBlock(text, next)) continue;

@@ -29,8 +29,8 @@ constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
 
 constexpr std::size_t kMaxItemBytes = UINT8_MAX;  // with its two lengths
 
-// Collects the items of a line, and hands them to `out` in one append: each append to a std::string is a call of its
-// own, and a line has a few items. There is always room for the item being written.
+// Collects the items of a line, and hands them to `out` in one append: each append to a std::string checks its room
+// and calls memcpy, and a line has a few items. There is always room for the item being written.
 class Items {
 public:
     explicit Items(std::string& out) : out_(out) {}

@@ -25,8 +25,9 @@ constexpr std::string_view kAfterStatement = "\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t
 constexpr std::string_view kAfterDevice = "\"\t\"\"\t\"\"\t\"\"\r\n";
 constexpr std::string_view kAfterNote = "\"\r\n";
 
-// Collects the short pieces of a row, and hands them to `out` in one append: each append to a std::string is a call of
-// its own, and a row has some ten pieces. A piece that does not fit is handed on at once, after those before it.
+// Collects the short pieces of a row, and hands them to `out` in one append: each append to a std::string checks its
+// room and calls memcpy, and a row has some ten pieces. A piece that does not fit is handed on at once, after those
+// before it.
 class Pieces {
 public:
     explicit Pieces(std::string& out) : out_(out) {}
