@@ -29,6 +29,10 @@ public:
         return Write([bytes](std::string& out) { out += bytes; }, steps);
     }
 
+    // Room for all that the buffer may take and for `overshoot` bytes more, the most that one write adds, so that the
+    // bytes never move while they are written. Only what is written takes memory.
+    void ReserveAll(std::size_t overshoot) { bytes_.reserve(limit_ + overshoot); }
+
     [[nodiscard]] Mark End() const { return {bytes_.size(), steps_}; }
     void CutBack(Mark mark) {
         bytes_.erase(mark.size);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include "engine/channel_map.h"
 #include "engine/global_data.h"
@@ -19,6 +20,9 @@ struct InstructionSet {
     LineEncoder to_csv;
     Sequence invalid_instruction;
     Sequence contact_substitute;
+    // The first letters, behind any prefix, of the mnemonics that the reading status counts, interlocks and jump ends.
+    // The line of any other mnemonic needs no lookup to be passed over.
+    std::bitset<256> counted_initials;
 
     [[nodiscard]] const InstructionTable& TableOf(Series series) const {
         return tables.at(static_cast<std::size_t>(series) - 1);
@@ -32,6 +36,10 @@ struct InstructionSet {
     // What writes the earlier half of the instruction that the mark of a pending half names, in whichever series
     // spells it.
     [[nodiscard]] SourceInstruction::EarlierHalf EarlierHalfOf(std::string_view mnemonic, Series series) const;
+    [[nodiscard]] bool MayBeCounted(std::string_view mnemonic) const {
+        const std::size_t name = mnemonic.find_first_not_of("!@%");
+        return name < mnemonic.size() && counted_initials[static_cast<uint8_t>(mnemonic[name])];
+    }
 };
 
 class CCtoJConv {

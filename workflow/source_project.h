@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/instruction.h"
-#include "engine/instruction_table.h"
 #include "engine/text_map.h"
 #include "workflow/read/project_list.h"
 #include "workflow/text.h"
@@ -84,8 +83,7 @@ struct SourceProject {
     std::string system_table;        // the text that the system variables point into
     CVariableList global_variables;  // the file's, then the system's
     CVariableList local_variables;
-    SourceLines program;               // the first of the file
-    std::vector<LineKind> line_kinds;  // of each of its lines, as its series reads the mnemonic
+    SourceLines program;  // the first of the file
     CStatementList statements;
     std::size_t statements_left_out = 0;
     std::size_t attached_comments_left_out = 0;  // to instructions

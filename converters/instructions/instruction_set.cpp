@@ -20,6 +20,14 @@ InstructionSet BuildInstructions() {
                             AddLogic, AddBlocks, AddReals, AddStrings, AddUnsupported}) {
         add_family(tables);
     }
+    for (const InstructionTable& table : instructions.tables) {
+        for (const auto& [mnemonic, row] : table.Rows()) {
+            const Flow flow = row.facts.flow;
+            if (flow != Flow::Interlock && flow != Flow::JumpEnd && flow != Flow::NumberedJumpEnd) continue;
+            const std::size_t name = mnemonic.find_first_not_of("!@%");
+            instructions.counted_initials.set(static_cast<uint8_t>(mnemonic[name]));
+        }
+    }
     return instructions;
 }
 

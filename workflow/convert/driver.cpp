@@ -53,7 +53,7 @@ public:
         : context_(context),
           source_(source),
           program_(program),
-          working_(source.program, context.global.GetSourceSeries(), context.engine.Instructions(), source.line_kinds),
+          working_(source.program, context.global.GetSourceSeries(), context.engine.Instructions()),
           stop_(context.engine.Assemble(WriteStop)),
           mpp_(context.engine.Assemble(WriteMpp)) {}
 
@@ -63,6 +63,10 @@ public:
         constexpr std::size_t kUsualRowBytes = 72;
         constexpr int kShownPerCent = 10;
         program_.ladder_csv.reserve(working_.lines.size() * kUsualRowBytes);
+        // The code area is small enough to be reserved whole, with room for the write that passes its end: a line's
+        // code, or a statement's block of at most 999 bytes.
+        constexpr std::size_t kLargestWrite = 4096;
+        program_.code.ReserveAll(kLargestWrite);
         context_.engine.Init();
         RunPasses();
         for (index_ = 0; index_ < working_.lines.size(); ++index_) {

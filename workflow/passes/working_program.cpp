@@ -3,15 +3,14 @@
 namespace zelvor {
 
 WorkingProgram::WorkingProgram(const SourceLines& source_lines, Series source_series,
-                               const InstructionSet& instruction_set, std::span<const LineKind> kinds)
+                               const InstructionSet& instruction_set)
     : series(source_series), instructions(instruction_set) {
     lines.reserve(source_lines.size());
     facts.reserve(source_lines.size());
     rows.reserve(source_lines.size());
-    for (std::size_t index = 0; index < source_lines.size(); ++index) {
-        lines.push_back(SplitInstruction(source_lines[index]));
-        const LineKind kind =
-            kinds.size() == source_lines.size() ? kinds[index] : instructions.KindOf(lines.back()[0], series);
+    for (std::string_view text : source_lines) {
+        lines.push_back(SplitInstruction(text));
+        const LineKind kind = instructions.KindOf(lines.back()[0], series);
         facts.push_back(kind.facts);
         rows.push_back(kind.row);
     }

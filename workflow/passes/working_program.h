@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/conversion_engine.h"
@@ -11,9 +10,7 @@ namespace zelvor {
 
 // The copy of the source program that the passes rewrite.
 struct WorkingProgram {
-    // Without the kinds of the lines, as the reader found them, each is looked up.
-    WorkingProgram(const SourceLines& source_lines, Series source_series, const InstructionSet& instruction_set,
-                   std::span<const LineKind> kinds = {});
+    WorkingProgram(const SourceLines& source_lines, Series source_series, const InstructionSet& instruction_set);
 
     // Gives a line another mnemonic, and the row that converts that.
     void Rename(std::size_t index, std::string_view mnemonic);

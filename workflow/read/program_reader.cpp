@@ -263,16 +263,15 @@ void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& 
     }
 }
 
-void CountJumpsAndInterlocks(Context& context, SourceProject& source) {
+void CountJumpsAndInterlocks(Context& context, const SourceProject& source) {
     const Series series = context.global.GetSourceSeries();
     int interlocks = 0;
     int jump_ends = 0;
-    source.line_kinds.clear();
-    source.line_kinds.reserve(source.program.size());
+    const InstructionSet& instructions = context.engine.Instructions();
     for (std::string_view text : source.program) {
-        const InstructionFacts& facts =
-            source.line_kinds.emplace_back(context.engine.Instructions().KindOf(text.substr(0, text.find(' ')), series))
-                .facts;
+        const std::string_view mnemonic = text.substr(0, text.find(' '));
+        if (!instructions.MayBeCounted(mnemonic)) continue;
+        const InstructionFacts facts = instructions.FactsOf(mnemonic, series);
         if (facts.flow == Flow::None) continue;
         interlocks += facts.flow == Flow::Interlock;
         jump_ends += NumberedJumpOf(SplitInstruction(text), facts, series) == NumberedJump::End;

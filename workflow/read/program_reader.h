@@ -13,6 +13,6 @@ namespace zelvor {
 void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& status);
 
 // Phase 5: reports both counts, and reserves an MC contact for each interlock.
-void CountJumpsAndInterlocks(Context& context, SourceProject& source);
+void CountJumpsAndInterlocks(Context& context, const SourceProject& source);
 
 }  // namespace zelvor
