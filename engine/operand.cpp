@@ -1,7 +1,9 @@
 #include "engine/operand.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <span>
 
 namespace zelvor {
@@ -84,6 +86,26 @@ int LeadingValue(std::string_view text) {
     return static_cast<int>(error == std::errc::result_out_of_range ? kMaxWordNumber : std::min(value, kMaxWordNumber));
 }
 
+// +1.5, -2.5E3 or &1.5
+std::optional<float> DecimalReal(std::string_view text) {
+    const std::string_view digits = text.substr(1);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
+    return static_cast<float>(text.starts_with('-') ? -value : value);
+}
+
+// "#" gives the bits of a single-precision number: #3F800000 is 1.
+std::optional<float> ReadReal(const Operand& constant) {
+    std::optional<float> real;
+    if (!constant.Is(Area::Hexadecimal)) {
+        real = DecimalReal(constant.text);
+    } else if (constant.number) {
+        real = std::bit_cast<float>(*constant.number);
+    }
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
 Operand Parse(std::string_view text, Series series, bool is_address) {
     const Prefix prefix = FindPrefix(text, series);
     Operand operand{text, prefix.area, prefix.indirection};
@@ -97,11 +119,13 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
             operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
         }
         if (operand.IsUnsignedConstant()) operand.bcd = ParseDigits(rest);
+        operand.real = ReadReal(operand);
     } else if (is_address && operand.Is(Area::ConditionFlag)) {
         operand.number = LeadingValue(rest);
     } else if (!operand.Is(Area::Unknown)) {
         SplitChannelBit(rest, operand, is_address);
     }
+    operand.instruction_number = ParseInstructionNumber(text, series);
     return operand;
 }
 

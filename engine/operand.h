@@ -44,6 +44,10 @@ struct Operand {
     // The digits of a "#" or "&" constant read as decimal, as BCD reads them: #0100 is 100. None where one is no
     // decimal digit, #00FF, or where the value passes 32 bits.
     std::optional<uint32_t> bcd;
+    // A constant read as a real, if it is a finite one: +1.5, -2.5E3, &1.5, or the bits of #3F800000.
+    std::optional<float> real;
+    // The operand read as a timer, counter, subroutine, jump or nesting number (see ParseInstructionNumber).
+    std::optional<int> instruction_number;
 
     [[nodiscard]] bool Is(std::same_as<Area> auto... areas) const { return ((area == areas) || ...); }
     [[nodiscard]] bool IsConstant() const { return Is(Area::Hexadecimal, Area::Decimal, Area::Signed); }

@@ -1,9 +1,7 @@
 #include "engine/writer.h"
 
 #include <algorithm>
-#include <bit>
 
-#include "engine/real_text.h"
 #include "engine/special_relays.h"
 #include "platform/cp932.h"
 
@@ -141,8 +139,7 @@ void Writer::CheckReserved(const TargetOperand& operand) {
 
 void Writer::CheckRealDigits(const TargetOperand& operand) {
     if (operand.device != Device::Real && operand.device != Device::RealExp) return;
-    const float value = std::bit_cast<float>(operand.number);
-    if (std::bit_cast<int32_t>(PrintedValue(value, operand.device == Device::RealExp)) == operand.number) return;
+    if (operand.printed == operand.number) return;
     for (int position = 1; position <= SourceInstruction::kMaxOperands; ++position) {
         const Operand& constant = source()[position];
         if (constant.IsConstant() && OperandResolver::RealConstant(constant) == operand) {

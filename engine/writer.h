@@ -138,9 +138,7 @@ public:
         return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position])
                                                : doubleWord(position);
     }
-    [[nodiscard]] std::optional<int> number(int position) const {
-        return ParseInstructionNumber(source()[position].text, global().GetSourceSeries());
-    }
+    [[nodiscard]] std::optional<int> number(int position) const { return source()[position].instruction_number; }
     [[nodiscard]] TargetOperand temporary(int offset) const { return params().temporary_words + offset; }
     [[nodiscard]] TargetOperand errorSubstitute() const { return params().error_substitute + 0; }
 

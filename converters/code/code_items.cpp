@@ -1,10 +1,8 @@
 #include "converters/code/code_items.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 
-#include "engine/real_text.h"
 #include "engine/statement.h"
 
 namespace zelvor {
@@ -49,12 +47,6 @@ private:
     std::size_t size_ = 1;
 };
 
-// The program holds the value that the constant's text stands for, so that both outputs mean the same.
-uint32_t RoundedReal(const TargetOperand& constant) {
-    return std::bit_cast<uint32_t>(
-        PrintedValue(std::bit_cast<float>(constant.number), constant.device == Device::RealExp));
-}
-
 void EncodeInstruction(const TargetLine& line, std::string& out) {
     const TargetInstruction& instruction = line.instruction;
     Item item(out);
@@ -80,7 +72,8 @@ void EncodeDevice(const TargetOperand& operand, std::string& out) {
 
     const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
     const bool is_negative_word = operand.device == Device::K && operand.number < 0;
-    uint32_t number = is_real ? RoundedReal(operand) : operand.number;
+    // The program holds the value that a real's text stands for, so that both outputs mean the same.
+    uint32_t number = is_real ? operand.printed : operand.number;
     if (is_negative_word) number &= UINT16_MAX;
 
     // A real takes its four bytes, any other number as few as it needs.
