@@ -131,12 +131,24 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
 
 }  // namespace
 
+// Every operand passes here, so it is written out for the two bases that it takes.
 std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
-    uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
+    if (digits.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : digits) {
+        int digit = base;  // none
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        }
+        if (digit >= base) return std::nullopt;
+        value = value * base + digit;
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
 }
 
 Operand ParseOperand(std::string_view text, Series series) { return Parse(text, series, false); }
@@ -144,11 +156,14 @@ Operand ParseOperand(std::string_view text, Series series) { return Parse(text, 
 Operand ParseAddress(std::string_view text, Series series) { return Parse(text, series, true); }
 
 std::optional<int> ParseInstructionNumber(std::string_view text, Series series) {
-    if (text.starts_with('#')) return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);
-    for (std::string_view prefix : {"TIM", "CNT", "T", "C", "&"}) {
-        if (text.starts_with(prefix)) return ParseWordNumber(text.substr(prefix.size()));
+    if (text.empty()) return std::nullopt;
+    switch (text.front()) {
+    case '#': return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);
+    case 'T': return ParseWordNumber(text.substr(text.starts_with("TIM") ? 3 : 1));
+    case 'C': return ParseWordNumber(text.substr(text.starts_with("CNT") ? 3 : 1));
+    case '&': return ParseWordNumber(text.substr(1));
+    default: return text.front() >= '0' && text.front() <= '9' ? ParseWordNumber(text) : std::nullopt;
     }
-    return ParseWordNumber(text);
 }
 
 std::optional<int> GetOperandNumber(const Operand& operand, Series series) {

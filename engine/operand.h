@@ -93,7 +93,8 @@ struct Operand {
     return false;
 }
 
-// The value of a text that is nothing but digits and fits 32 bits.
+// The value of a text that is nothing but digits and fits 32 bits. The base is 10 or 16; a hexadecimal digit may be
+// written in either case.
 [[nodiscard]] std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10);
 
 }  // namespace zelvor

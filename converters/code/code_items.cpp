@@ -1,6 +1,8 @@
 #include "converters/code/code_items.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 #include "engine/statement.h"
@@ -22,6 +24,8 @@ enum Code : uint8_t {
 constexpr std::size_t kMaxStatementBytes = 999;
 constexpr std::size_t kMaxStatementItem = 68;
 constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
+
+constexpr std::size_t kMaxItemBytes = UINT8_MAX - 2;  // between its two lengths
 
 // Collects an item's bytes, and at its end appends them to `out` between their two lengths.
 class Item {
@@ -57,6 +61,29 @@ void EncodeInstruction(const TargetLine& line, std::string& out) {
     if (line.pulse) item << kPulseForm;
 }
 
+// The number of a device item, and how many bytes it takes: a real its four, any other number as few as it needs.
+struct DeviceNumber {
+    uint32_t value;
+    int bytes;
+};
+
+DeviceNumber NumberOf(const TargetOperand& operand) {
+    const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
+    // The program holds the value that a real's text stands for, so that both outputs mean the same.
+    auto value = static_cast<uint32_t>(is_real ? operand.printed : operand.number);
+    if (operand.device == Device::K && operand.number < 0) value &= UINT16_MAX;
+    return {value, std::max(is_real ? 4 : 1, static_cast<int>(std::bit_width(value) + 7) / 8)};
+}
+
+// The length of an item of `bytes` bytes between its two lengths.
+constexpr std::size_t ItemSize(std::size_t bytes) { return std::min(bytes, kMaxItemBytes) + 2; }
+
+std::size_t DeviceSize(const TargetOperand& operand) {
+    const std::size_t prefixes =
+        (operand.digits != 0) + (operand.index != TargetOperand::kNone) + (operand.bit != TargetOperand::kNone);
+    return prefixes * ItemSize(2) + ItemSize(1 + NumberOf(operand).bytes);
+}
+
 std::string EncodeText(Code kind, std::string_view text) {
     std::string out;
     Item{out} << kind << 1 << cp932::Cut(text, kMaxTextBytes);
@@ -70,22 +97,25 @@ void EncodeDevice(const TargetOperand& operand, std::string& out) {
     if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
     if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
 
-    const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
-    const bool is_negative_word = operand.device == Device::K && operand.number < 0;
-    // The program holds the value that a real's text stands for, so that both outputs mean the same.
-    uint32_t number = is_real ? operand.printed : operand.number;
-    if (is_negative_word) number &= UINT16_MAX;
-
-    // A real takes its four bytes, any other number as few as it needs.
+    auto [number, bytes] = NumberOf(operand);
     Item item(out);
     item << Describe(operand.device).code;
-    for (int least = is_real ? sizeof(float) : 1; least > 0 || number != 0; --least, number >>= 8) item << number;
+    for (; bytes > 0; --bytes, number >>= 8) item << number;
 }
 
 void EncodeLine(const TargetLine& line, std::string& out) {
     EncodeInstruction(line, out);
-    for (const TargetOperand& operand : line.operands) EncodeDevice(operand, out);
+    for (const TargetOperand& operand : line.Operands()) EncodeDevice(operand, out);
     if (line.text) Item{out} << kString << *line.text;
+}
+
+std::size_t CodeLineSize(const TargetLine& line) {
+    const TargetInstruction& instruction = line.instruction;
+    std::size_t size = ItemSize(instruction.opcode.has_value() + (instruction.variant || line.steps > 1) +
+                                instruction.variant.has_value() + instruction.connection.has_value() + line.pulse);
+    for (const TargetOperand& operand : line.Operands()) size += DeviceSize(operand);
+    if (line.text) size += ItemSize(1 + line.text->size());
+    return size;
 }
 
 std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }

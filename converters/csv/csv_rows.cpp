@@ -2,6 +2,7 @@
 
 #include <fmt/compile.h>
 
+#include <algorithm>
 #include <bit>
 #include <iterator>
 
@@ -36,6 +37,26 @@ void AppendNumber(const TargetOperand& operand, std::string& out) {
 
 char Digit(int value) { return "0123456789ABCDEF"[value]; }
 
+std::size_t NumberSize(const TargetOperand& operand) {
+    if (operand.device == Device::Real) return FormatFloatDecimal(std::bit_cast<float>(operand.number))->size();
+    if (operand.device == Device::RealExp) return FormatFloatExp(std::bit_cast<float>(operand.number)).size();
+    auto value = static_cast<uint32_t>(operand.number);
+    const bool hexadecimal = Describe(operand.device).hexadecimal;
+    const bool negative = !hexadecimal && operand.number < 0;
+    if (negative) value = 0 - value;
+    std::size_t digits = 1;
+    for (const uint32_t base = hexadecimal ? 16 : 10; value >= base; value /= base) ++digits;
+    return hexadecimal && operand.padded ? std::max<std::size_t>(digits, 3) : digits + negative;
+}
+
+// The cell of an operand: K4, the device, its number, Z1 and .F
+std::size_t DeviceSize(const TargetOperand& operand, std::size_t number_size) {
+    return (operand.digits ? 2 : 0) + Describe(operand.device).name.size() + number_size +
+           (operand.index != TargetOperand::kNone ? 2 : 0) + (operand.bit != TargetOperand::kNone ? 2 : 0);
+}
+
+std::size_t DeviceSize(const TargetOperand& operand) { return DeviceSize(operand, NumberSize(operand)); }
+
 }  // namespace
 
 void CsvQuoteCopy(std::string_view text, std::string& out) {
@@ -60,7 +81,7 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 }
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
-    std::span operands = line.operands;
+    std::span operands = line.Operands();
     const auto append_operand = [&] {
         CsvAppendDevice(operands.front(), out);
         operands = operands.subspan(1);
@@ -77,6 +98,38 @@ void CsvAppendInstruction(const TargetLine& line, std::string& out) {
         append_operand();
         out += kAfterDevice;
     }
+}
+
+std::size_t CsvLineSize(const TargetLine& line) {
+    std::span operands = line.Operands();
+    std::size_t size = kToInstruction.size() + line.instruction.name.size() + line.pulse + kToNextCell.size();
+    if (line.instruction.name.empty()) {
+        size += DeviceSize(operands.front());
+        operands = operands.subspan(1);
+    }
+    if (line.text) size += line.text->size() + std::ranges::count(*line.text, '"') + 4;  // in doubled quotes
+    if (!operands.empty()) {
+        size += DeviceSize(operands.front());
+        operands = operands.subspan(1);
+    }
+    size += kAfterDevice.size();
+    for (const TargetOperand& operand : operands) {
+        size += kToInstruction.size() + kToNextCell.size() + DeviceSize(operand) + kAfterDevice.size();
+    }
+    return size;
+}
+
+std::size_t CsvLineBound(const TargetLine& line) {
+    constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
+    std::size_t size = kRow + line.instruction.name.size() + line.pulse;
+    if (line.text) size += 2 * line.text->size() + 4;
+    for (const TargetOperand& operand : line.Operands()) {
+        // Any number but a real's takes at most eight hexadecimal digits, or ten decimal ones and a sign.
+        const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
+        const std::size_t most_digits = Describe(operand.device).hexadecimal ? 8 : 11;
+        size += kRow + DeviceSize(operand, is_real ? NumberSize(operand) : most_digits);
+    }
+    return size;
 }
 
 void CsvWriteLineStatementRows(std::span<const std::string_view> lines, std::size_t pieces, std::string& out) {

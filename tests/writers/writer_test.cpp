@@ -25,10 +25,15 @@ struct Written {
         : global(std::move(controllers)) {
         static const Texts texts;
         const ChannelMap channels(global);
-        const WriterContext context{global, channels, texts, EncodeLine, CsvAppendInstruction};
+        const WriterContext context{global,
+                                    channels,
+                                    texts,
+                                    {EncodeLine, CodeLineSize, CodeLineSize},
+                                    {CsvAppendInstruction, CsvLineSize, CsvLineBound}};
         const SourceInstruction source(strings, global.GetSourceSeries());
         Writer writer(context, source, conversion);
         result = sequence(writer);
+        Encode(context, conversion);
     }
 
     std::string Code() const { return ToHex(conversion.own.code.Bytes()); }
