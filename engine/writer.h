@@ -1,5 +1,6 @@
-// What a converter writes to. A sequence runs once, and each target instruction that it writes goes into both outputs:
-// the code items and the CSV rows.
+// What a converter writes to. A sequence runs once, and the writer decides each target instruction that it writes,
+// operands and all, into one list (with the earlier half of a KEEP or counter in a list of its own). Once the sequence
+// has ended, the code encoder and the CSV encoder each turn the list into their bytes; neither decides anything.
 //
 //     w.loadPointers({1, 2, 3});
 //     w.instruction(op::BIN, {w.word(1), Z(3)});
@@ -7,7 +8,8 @@
 //     return w.finish();
 //
 // A refused operand need not be tested where it is used. The writer remembers it and ignores what follows, and
-// finish() puts the placeholder in the place of everything written.
+// finish() puts the placeholder in the place of everything written. So does a line that takes more than either form
+// holds: the writer knows what each instruction takes from the encoders' sizes before anything is encoded.
 #pragma once
 
 #include <array>
