@@ -125,7 +125,9 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
     } else if (!operand.Is(Area::Unknown)) {
         SplitChannelBit(rest, operand, is_address);
     }
-    operand.instruction_number = ParseInstructionNumber(text, series);
+    // A channel's digits are the whole text, and have been read already.
+    operand.instruction_number = operand.Is(Area::Channel) ? (operand.bit ? std::nullopt : operand.number)
+                                                           : ParseInstructionNumber(text, series);
     return operand;
 }
 
@@ -136,15 +138,12 @@ std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
     if (digits.empty()) return std::nullopt;
     uint64_t value = 0;
     for (char c : digits) {
-        int digit = base;  // none
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
+        auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9 && base == 16) {
+            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
+            digit = letter < 6 ? letter + 10 : base;
         }
-        if (digit >= base) return std::nullopt;
+        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
         value = value * base + digit;
         if (value > UINT32_MAX) return std::nullopt;
     }

@@ -109,10 +109,13 @@ int Writer::StepsOf(const StepRule& rule) const {
 
 void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
     if (failed_) return;
-    TargetLine line{instruction};
+    TargetLine& line = out_.lines.emplace_back(instruction);
     for (const MaybeOperand& operand : operands) {
-        failed_ = !operand;
-        if (failed_) return;
+        if (!operand) {
+            out_.lines.pop_back();
+            failed_ = true;
+            return;
+        }
         Use(line.operand_slots.at(line.operand_count++) = *operand);
     }
     for (const TargetOperand& operand : line.Operands()) {
@@ -123,7 +126,7 @@ void Writer::instructionOf(const TargetInstruction& instruction, std::span<const
     }
     line.steps = StepsOf(instruction.steps);
     line.pulse = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
-    failed_ = !Emit(std::move(line));
+    failed_ = !KeepLastLine();
 }
 
 // What the program uses is recorded here, once for both outputs.
@@ -147,8 +150,8 @@ void Writer::useBlock(int position, int words) {
 
 // Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
 // below, the bounds show that it fits.
-bool Writer::Emit(TargetLine&& line) {
-    const TargetLine& added = out_.lines.emplace_back(std::move(line));
+bool Writer::KeepLastLine() {
+    const TargetLine& added = out_.lines.back();
     out_.code_bound += context_.code.bound(added);
     out_.rows_bound += context_.csv.bound(added);
     const auto fits = [&] {
@@ -231,7 +234,10 @@ void Writer::WriteUnconvertible(const InstructionStrings& strings) {
     if (mode == ErrorMode::Out) return coil(op::OUT, errorSubstitute());
     const std::string text = PlaceholderText(strings, global().IsCsCj());
     const int steps = StepsOf(op::PSTOP.steps) + static_cast<int>(text.size() + 1) / 2;
-    if (!Emit({.instruction = op::PSTOP, .steps = steps, .text = text})) failed_ = true;
+    TargetLine& line = out_.lines.emplace_back(op::PSTOP);
+    line.steps = steps;
+    line.text = text;
+    if (!KeepLastLine()) failed_ = true;
 }
 
 void Writer::discard() {

@@ -229,8 +229,8 @@ private:
 
     // Each operand of a line that is written is used by the program. Only the writer records what the program uses.
     void Use(const TargetOperand& operand);
-    // Adds the line to the output, or, when it does not fit either form, answers false.
-    [[nodiscard]] bool Emit(TargetLine&& line);
+    // Whether the line last added to the output fits both forms. One that does not is taken out again.
+    [[nodiscard]] bool KeepLastLine();
     [[nodiscard]] int StepsOf(const StepRule& rule) const;
     // A source device that lands on one of the conversion's own is written all the same, with a warning.
     void CheckReserved(const TargetOperand& operand);

@@ -78,10 +78,11 @@ DeviceNumber NumberOf(const TargetOperand& operand) {
 // The length of an item of `bytes` bytes between its two lengths.
 constexpr std::size_t ItemSize(std::size_t bytes) { return std::min(bytes, kMaxItemBytes) + 2; }
 
-std::size_t DeviceSize(const TargetOperand& operand) {
+// The items of digits, index and bit number that go ahead of a device's own.
+std::size_t PrefixesSize(const TargetOperand& operand) {
     const std::size_t prefixes =
         (operand.digits != 0) + (operand.index != TargetOperand::kNone) + (operand.bit != TargetOperand::kNone);
-    return prefixes * ItemSize(2) + ItemSize(1 + NumberOf(operand).bytes);
+    return prefixes * ItemSize(2);
 }
 
 std::string EncodeText(Code kind, std::string_view text) {
@@ -111,9 +112,10 @@ void EncodeLine(const TargetLine& line, std::string& out) {
 
 std::size_t CodeLineSize(const TargetLine& line) {
     const TargetInstruction& instruction = line.instruction;
-    std::size_t size = ItemSize(instruction.opcode.has_value() + (instruction.variant || line.steps > 1) +
-                                instruction.variant.has_value() + instruction.connection.has_value() + line.pulse);
-    for (const TargetOperand& operand : line.Operands()) size += DeviceSize(operand);
+    // The instruction's item and a device's hold a few bytes each; only a text may fill an item.
+    std::size_t size = 2 + instruction.opcode.has_value() + (instruction.variant || line.steps > 1) +
+                       instruction.variant.has_value() + instruction.connection.has_value() + line.pulse;
+    for (const TargetOperand& operand : line.Operands()) size += PrefixesSize(operand) + 3 + NumberOf(operand).bytes;
     if (line.text) size += ItemSize(1 + line.text->size());
     return size;
 }

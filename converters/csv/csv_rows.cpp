@@ -50,12 +50,10 @@ std::size_t NumberSize(const TargetOperand& operand) {
 }
 
 // The cell of an operand: K4, the device, its number, Z1 and .F
-std::size_t DeviceSize(const TargetOperand& operand, std::size_t number_size) {
-    return (operand.digits ? 2 : 0) + Describe(operand.device).name.size() + number_size +
+std::size_t DeviceSize(const TargetOperand& operand) {
+    return (operand.digits ? 2 : 0) + Describe(operand.device).name.size() + NumberSize(operand) +
            (operand.index != TargetOperand::kNone ? 2 : 0) + (operand.bit != TargetOperand::kNone ? 2 : 0);
 }
-
-std::size_t DeviceSize(const TargetOperand& operand) { return DeviceSize(operand, NumberSize(operand)); }
 
 }  // namespace
 
@@ -120,15 +118,12 @@ std::size_t CsvLineSize(const TargetLine& line) {
 }
 
 std::size_t CsvLineBound(const TargetLine& line) {
+    // A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000
+    // does; an integer's takes eleven), Z1 and .F
+    constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
     constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
-    std::size_t size = kRow + line.instruction.name.size() + line.pulse;
+    std::size_t size = kRow + line.instruction.name.size() + line.pulse + line.operand_count * (kRow + kMostCellSize);
     if (line.text) size += 2 * line.text->size() + 4;
-    for (const TargetOperand& operand : line.Operands()) {
-        // Any number but a real's takes at most eight hexadecimal digits, or ten decimal ones and a sign.
-        const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
-        const std::size_t most_digits = Describe(operand.device).hexadecimal ? 8 : 11;
-        size += kRow + DeviceSize(operand, is_real ? NumberSize(operand) : most_digits);
-    }
     return size;
 }
 
