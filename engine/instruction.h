@@ -1,6 +1,7 @@
 // A source instruction as the converters get it, and what they answer.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -79,7 +80,10 @@ inline constexpr Result kNamedResults[] = {
 
 // The errors of contacts that the target has no instruction for. A contact on the error substitute takes their place.
 [[nodiscard]] constexpr bool IsUnsupportedContact(Result result) {
-    return (result >= 301 && result <= 303) || (result >= 316 && result <= 318) || result == 480;
+    const auto contacts = {
+        kLdnotError,       kAndnotError,           kOrnotError, kSymbolCompareError, kSymbolCompareLongError,
+        kTimeCompareError, kDoubleRealCompareError};
+    return std::ranges::find(contacts, result) != contacts.end();
 }
 
 }  // namespace zelvor
