@@ -1,7 +1,6 @@
 // A source instruction as the converters get it, and what they answer.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -80,10 +79,16 @@ inline constexpr Result kNamedResults[] = {
 
 // The errors of contacts that the target has no instruction for. A contact on the error substitute takes their place.
 [[nodiscard]] constexpr bool IsUnsupportedContact(Result result) {
-    const auto contacts = {
-        kLdnotError,       kAndnotError,           kOrnotError, kSymbolCompareError, kSymbolCompareLongError,
-        kTimeCompareError, kDoubleRealCompareError};
-    return std::ranges::find(contacts, result) != contacts.end();
+    switch (result) {
+    case kLdnotError:
+    case kAndnotError:
+    case kOrnotError:
+    case kSymbolCompareError:
+    case kSymbolCompareLongError:
+    case kTimeCompareError:
+    case kDoubleRealCompareError: return true;
+    default: return false;
+    }
 }
 
 }  // namespace zelvor
