@@ -38,7 +38,10 @@ public:
         bytes_.erase(mark.size);
         steps_ = mark.steps;
     }
-    void Clear() { CutBack({}); }
+    void Clear() {
+        bytes_.clear();
+        steps_ = 0;
+    }
 
     [[nodiscard]] std::string_view Bytes() const { return bytes_; }
     [[nodiscard]] int Steps() const { return steps_; }

@@ -112,14 +112,14 @@ Result CCtoJConv::Substitute(const SourceInstruction& source, bool is_contact, R
 }
 
 Result CCtoJConv::Run(const Sequence& sequence, const SourceInstruction& source) {
-    for (Output* output : {&conversion_.pending, &conversion_.own}) {
-        output->code.Clear();
-        output->rows.Clear();
-    }
+    conversion_.pending.Clear();
+    conversion_.own.Clear();
     conversion_.warnings.clear();
     Writer writer(context_, source, conversion_);
     const Result result = sequence(writer);
     if (IsError(result)) conversion_.warnings.clear();
+    // Only the finished list is encoded: nothing that the sequence decided is taken back from bytes.
+    Encode(context_, conversion_);
     return result;
 }
 

@@ -1,4 +1,5 @@
-// Converts one source instruction at a time: looks it up, and runs its sequence once into both outputs.
+// Converts one source instruction at a time: looks it up, runs its sequence once into one list of target
+// instructions, and has both encoders turn that list into their bytes.
 #pragma once
 
 #include <array>
@@ -16,8 +17,8 @@ namespace zelvor {
 struct InstructionSet {
     std::array<InstructionTable, 3> tables{InstructionTable(Series::C), InstructionTable(Series::C200HS),
                                            InstructionTable(Series::CsCj)};
-    LineEncoder to_code;
-    LineEncoder to_csv;
+    LineEncoder code;
+    LineEncoder csv;
     Sequence invalid_instruction;
     Sequence contact_substitute;
     // The first letters, behind any prefix, of the mnemonics that the reading status counts, interlocks and jump ends.
@@ -45,7 +46,7 @@ struct InstructionSet {
 class CCtoJConv {
 public:
     CCtoJConv(CGlobalData& global, const Texts& texts, const InstructionSet& instructions)
-        : context_{global, channels_, texts, instructions.to_code, instructions.to_csv}, instructions_(instructions) {}
+        : context_{global, channels_, texts, instructions.code, instructions.csv}, instructions_(instructions) {}
     CCtoJConv(const CCtoJConv&) = delete;
 
     // Builds the channel map anew for the current source and its I/O table.

@@ -77,6 +77,8 @@ struct TargetOperand {
     int32_t used = 0;         // how many from `number` on count as used by the source program: a block may use fewer
     bool substitute = false;  // one of those that the conversion keeps for itself, and counts as used all the same
     bool mixed = false;       // a word of a mixed I/O channel, whose inputs become outputs with the rest
+    // Of a real constant: the bits of the value that its text of seven digits reads back as, which the program holds.
+    int32_t printed = 0;
 
     [[nodiscard]] constexpr TargetOperand operator+(int offset) const {
         TargetOperand result = *this;

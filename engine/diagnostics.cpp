@@ -398,11 +398,11 @@ const Row* FindRow(std::span<const Row> table, uint16_t number, bool series3) {
 // The errors that are not about one instruction are named by a word, which a resource bundle may replace.
 std::optional<TextId> TranslatedName(uint16_t number) {
     switch (number) {
-    case 60: return TextId::ErrorNameOutput;
-    case 61: return TextId::ErrorNameContact;
-    case 62: return TextId::ErrorNamePendingOutput;
-    case 63: return TextId::ErrorNamePendingContact;
-    case 70: return TextId::ErrorNameInvalidInstruction;
+    case kOperandError: return TextId::ErrorNameOutput;
+    case kContactError: return TextId::ErrorNameContact;
+    case kPendingError: return TextId::ErrorNamePendingOutput;
+    case kPendingAndContactError: return TextId::ErrorNamePendingContact;
+    case kInvalidInstruction: return TextId::ErrorNameInvalidInstruction;
     default: return std::nullopt;
     }
 }

@@ -72,7 +72,16 @@ inline constexpr Result kNamedResults[] = {
 
 // The errors of contacts that the target has no instruction for. A contact on the error substitute takes their place.
 [[nodiscard]] constexpr bool IsUnsupportedContact(Result result) {
-    return (result >= 301 && result <= 303) || (result >= 316 && result <= 318) || result == 480;
+    switch (result) {
+    case kLdnotError:
+    case kAndnotError:
+    case kOrnotError:
+    case kSymbolCompareError:
+    case kSymbolCompareLongError:
+    case kTimeCompareError:
+    case kDoubleRealCompareError: return true;
+    default: return false;
+    }
 }
 
 }  // namespace zelvor

@@ -1,7 +1,9 @@
 #include "engine/operand.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <span>
 
 namespace zelvor {
@@ -84,6 +86,26 @@ int LeadingValue(std::string_view text) {
     return static_cast<int>(error == std::errc::result_out_of_range ? kMaxWordNumber : std::min(value, kMaxWordNumber));
 }
 
+// +1.5, -2.5E3 or &1.5
+std::optional<float> DecimalReal(std::string_view text) {
+    const std::string_view digits = text.substr(1);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
+    return static_cast<float>(text.starts_with('-') ? -value : value);
+}
+
+// "#" gives the bits of a single-precision number: #3F800000 is 1.
+std::optional<float> ReadReal(const Operand& constant) {
+    std::optional<float> real;
+    if (!constant.Is(Area::Hexadecimal)) {
+        real = DecimalReal(constant.text);
+    } else if (constant.number) {
+        real = std::bit_cast<float>(*constant.number);
+    }
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
 Operand Parse(std::string_view text, Series series, bool is_address) {
     const Prefix prefix = FindPrefix(text, series);
     Operand operand{text, prefix.area, prefix.indirection};
@@ -97,22 +119,35 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
             operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
         }
         if (operand.IsUnsignedConstant()) operand.bcd = ParseDigits(rest);
+        operand.real = ReadReal(operand);
     } else if (is_address && operand.Is(Area::ConditionFlag)) {
         operand.number = LeadingValue(rest);
     } else if (!operand.Is(Area::Unknown)) {
         SplitChannelBit(rest, operand, is_address);
     }
+    // A channel's digits are the whole text, and have been read already.
+    operand.instruction_number = operand.Is(Area::Channel) ? (operand.bit ? std::nullopt : operand.number)
+                                                           : ParseInstructionNumber(text, series);
     return operand;
 }
 
 }  // namespace
 
+// Every operand passes here, so it is written out for the two bases that it takes.
 std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
-    uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
+    if (digits.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : digits) {
+        auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9 && base == 16) {
+            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
+            digit = letter < 6 ? letter + 10 : base;
+        }
+        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
+        value = value * base + digit;
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
 }
 
 Operand ParseOperand(std::string_view text, Series series) { return Parse(text, series, false); }
@@ -120,11 +155,14 @@ Operand ParseOperand(std::string_view text, Series series) { return Parse(text, 
 Operand ParseAddress(std::string_view text, Series series) { return Parse(text, series, true); }
 
 std::optional<int> ParseInstructionNumber(std::string_view text, Series series) {
-    if (text.starts_with('#')) return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);
-    for (std::string_view prefix : {"TIM", "CNT", "T", "C", "&"}) {
-        if (text.starts_with(prefix)) return ParseWordNumber(text.substr(prefix.size()));
+    if (text.empty()) return std::nullopt;
+    switch (text.front()) {
+    case '#': return ParseWordNumber(text.substr(1), series == Series::CsCj ? 16 : 10);
+    case 'T': return ParseWordNumber(text.substr(text.starts_with("TIM") ? 3 : 1));
+    case 'C': return ParseWordNumber(text.substr(text.starts_with("CNT") ? 3 : 1));
+    case '&': return ParseWordNumber(text.substr(1));
+    default: return text.front() >= '0' && text.front() <= '9' ? ParseWordNumber(text) : std::nullopt;
     }
-    return ParseWordNumber(text);
 }
 
 std::optional<int> GetOperandNumber(const Operand& operand, Series series) {

@@ -44,6 +44,10 @@ struct Operand {
     // The digits of a "#" or "&" constant read as decimal, as BCD reads them: #0100 is 100. None where one is no
     // decimal digit, #00FF, or where the value passes 32 bits.
     std::optional<uint32_t> bcd;
+    // A constant read as a real, if it is a finite one: +1.5, -2.5E3, &1.5, or the bits of #3F800000.
+    std::optional<float> real;
+    // The operand read as a timer, counter, subroutine, jump or nesting number (see ParseInstructionNumber).
+    std::optional<int> instruction_number;
 
     [[nodiscard]] bool Is(std::same_as<Area> auto... areas) const { return ((area == areas) || ...); }
     [[nodiscard]] bool IsConstant() const { return Is(Area::Hexadecimal, Area::Decimal, Area::Signed); }
@@ -89,7 +93,8 @@ struct Operand {
     return false;
 }
 
-// The value of a text that is nothing but digits and fits 32 bits.
+// The value of a text that is nothing but digits and fits 32 bits. The base is 10 or 16; a hexadecimal digit may be
+// written in either case.
 [[nodiscard]] std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10);
 
 }  // namespace zelvor

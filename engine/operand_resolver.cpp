@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cmath>
 
 #include "engine/real_text.h"
 #include "engine/special_relays.h"
@@ -19,26 +17,6 @@ constexpr int kFirstInputBitOfMixedChannel = 8;
 
 TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
-}
-
-// +1.5, -2.5E3 or &1.5
-std::optional<float> DecimalReal(std::string_view text) {
-    const std::string_view digits = text.substr(1);
-    double value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
-    return static_cast<float>(text.starts_with('-') ? -value : value);
-}
-
-// "#" gives the bits of a single-precision number: #3F800000 is 1.
-std::optional<float> ParseReal(const Operand& operand) {
-    std::optional<float> real;
-    if (!operand.Is(Area::Hexadecimal)) {
-        real = DecimalReal(operand.text);
-    } else if (operand.number) {
-        real = std::bit_cast<float>(*operand.number);
-    }
-    return real && std::isfinite(*real) ? real : std::nullopt;
 }
 
 }  // namespace
@@ -235,15 +213,15 @@ MaybeOperand OperandResolver::Digits(const Operand& operand, int first, int coun
 }
 
 MaybeOperand OperandResolver::RealConstant(const Operand& operand) {
-    const auto value = ParseReal(operand);
+    const std::optional<float> value = operand.real;
     if (!value) return std::nullopt;
     const bool exponent_form = operand.text.find('E') != std::string_view::npos || !FormatFloatDecimal(*value);
+    const auto printed = std::bit_cast<int32_t>(PrintedValue(*value, exponent_form));
     // Bits that no text of seven digits gives back cannot be written as they are: #3F800001 is not 1.
-    if (operand.Is(Area::Hexadecimal) &&
-        std::bit_cast<int32_t>(PrintedValue(*value, exponent_form)) != *operand.number) {
-        return std::nullopt;
-    }
-    return TargetOperand{exponent_form ? Device::RealExp : Device::Real, std::bit_cast<int32_t>(*value)};
+    if (operand.Is(Area::Hexadecimal) && printed != *operand.number) return std::nullopt;
+    return TargetOperand{.device = exponent_form ? Device::RealExp : Device::Real,
+                         .number = std::bit_cast<int32_t>(*value),
+                         .printed = printed};
 }
 
 }  // namespace zelvor

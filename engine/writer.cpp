@@ -1,16 +1,14 @@
 #include "engine/writer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cassert>
 
-#include "engine/real_text.h"
 #include "engine/special_relays.h"
 #include "platform/cp932.h"
 
 namespace zelvor {
 namespace {
 
-constexpr std::size_t kMaxTargetOperands = 4;
 constexpr std::size_t kMaxPlaceholderText = 32;
 constexpr int kCSeriesFlagChannel = 255;
 constexpr int kCarryBit = 4;
@@ -48,6 +46,31 @@ std::array<ReservedDevices, 5> ReservedDevicesOf(const ConversionParameters& par
 }
 
 }  // namespace
+
+void Output::Clear() {
+    lines.clear();
+    measured = code_bound = rows_bound = 0;
+    code.Clear();
+    rows.Clear();
+}
+
+void Encode(const WriterContext& context, Conversion& conversion) {
+    for (Output* output : {&conversion.pending, &conversion.own}) {
+        for (const TargetLine& line : output->lines) {
+            [[maybe_unused]] const std::size_t code = output->code.Bytes().size();
+            [[maybe_unused]] const std::size_t rows = output->rows.Bytes().size();
+            // The writer took only lines that fit both forms.
+            [[maybe_unused]] const bool fits =
+                output->code.Write([&](std::string& items) { context.code.append(line, items); }, line.steps) &&
+                output->rows.Write([&](std::string& cells) { context.csv.append(line, cells); });
+            assert(fits);
+            assert(output->code.Bytes().size() - code == context.code.size(line));
+            assert(output->rows.Bytes().size() - rows == context.csv.size(line));
+            assert(context.code.size(line) <= context.code.bound(line));
+            assert(context.csv.size(line) <= context.csv.bound(line));
+        }
+    }
+}
 
 SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series, const InstructionFacts& facts,
                                      EarlierHalf earlier_half)
@@ -89,20 +112,25 @@ int Writer::StepsOf(const StepRule& rule) const {
 }
 
 void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
-    std::array<TargetOperand, kMaxTargetOperands> taken;
-    for (std::size_t i = 0; i < operands.size() && !failed_; ++i) {
-        failed_ = !operands[i];
-        if (!failed_) Use(taken.at(i) = *operands[i]);
-    }
     if (failed_) return;
-    for (const TargetOperand& operand : std::span(taken).first(operands.size())) {
+    TargetLine& line = out_.lines.emplace_back(instruction);
+    for (const MaybeOperand& operand : operands) {
+        if (!operand) {
+            out_.lines.pop_back();
+            failed_ = true;
+            return;
+        }
+        Use(line.operand_slots.at(line.operand_count++) = *operand);
+    }
+    for (const TargetOperand& operand : line.Operands()) {
         CheckReserved(operand);
         CheckRealDigits(operand);
         if (operand.mixed) warn(kMixedChannelWarning);
         CheckSharedInternalWord(operand);
     }
-    const bool pulsed = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
-    failed_ = !Emit({instruction, std::span(taken).first(operands.size()), StepsOf(instruction.steps), pulsed});
+    line.steps = StepsOf(instruction.steps);
+    line.pulse = pulse == Pulse::AsSource && source().IsRising() && instruction.HasPulseForm();
+    failed_ = !KeepLastLine();
 }
 
 // What the program uses is recorded here, once for both outputs.
@@ -124,11 +152,26 @@ void Writer::useBlock(int position, int words) {
     }
 }
 
-bool Writer::Emit(const TargetLine& line) {
-    const Buffer::Mark code = out_.code.End();
-    if (!out_.code.Write([&](std::string& items) { context_.to_code(line, items); }, line.steps)) return false;
-    if (out_.rows.Write([&](std::string& rows) { context_.to_csv(line, rows); })) return true;
-    out_.code.CutBack(code);
+// Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
+// below, the bounds show that it fits.
+bool Writer::KeepLastLine() {
+    const TargetLine& added = out_.lines.back();
+    out_.code_bound += context_.code.bound(added);
+    out_.rows_bound += context_.csv.bound(added);
+    const auto fits = [&] {
+        return out_.code_bound <= Output::kMaxCodeBytes && out_.rows_bound <= Output::kMaxRowBytes;
+    };
+    if (fits()) return true;
+    for (; out_.measured < out_.lines.size(); ++out_.measured) {
+        const TargetLine& unmeasured = out_.lines[out_.measured];
+        out_.code_bound -= context_.code.bound(unmeasured) - context_.code.size(unmeasured);
+        out_.rows_bound -= context_.csv.bound(unmeasured) - context_.csv.size(unmeasured);
+    }
+    if (fits()) return true;
+    out_.code_bound -= context_.code.size(added);
+    out_.rows_bound -= context_.csv.size(added);
+    out_.lines.pop_back();
+    --out_.measured;
     return false;
 }
 
@@ -145,8 +188,7 @@ void Writer::CheckReserved(const TargetOperand& operand) {
 
 void Writer::CheckRealDigits(const TargetOperand& operand) {
     if (operand.device != Device::Real && operand.device != Device::RealExp) return;
-    const float value = std::bit_cast<float>(operand.number);
-    if (std::bit_cast<int32_t>(PrintedValue(value, operand.device == Device::RealExp)) == operand.number) return;
+    if (operand.printed == operand.number) return;
     for (int position = 1; position <= SourceInstruction::kMaxOperands; ++position) {
         const Operand& constant = source()[position];
         if (constant.IsConstant() && OperandResolver::RealConstant(constant) == operand) {
@@ -196,12 +238,17 @@ void Writer::WriteUnconvertible(const InstructionStrings& strings) {
     if (mode == ErrorMode::Out) return coil(op::OUT, errorSubstitute());
     const std::string text = PlaceholderText(strings, global().IsCsCj());
     const int steps = StepsOf(op::PSTOP.steps) + static_cast<int>(text.size() + 1) / 2;
-    if (!Emit({op::PSTOP, {}, steps, false, text})) failed_ = true;
+    TargetLine& line = out_.lines.emplace_back(op::PSTOP);
+    line.steps = steps;
+    line.text = text;
+    if (!KeepLastLine()) failed_ = true;
 }
 
 void Writer::discard() {
-    out_.code.CutBack(start_.code);
-    out_.rows.CutBack(start_.rows);
+    out_.lines.erase(out_.lines.begin() + static_cast<std::ptrdiff_t>(start_.lines), out_.lines.end());
+    out_.measured = start_.measured;
+    out_.code_bound = start_.code_bound;
+    out_.rows_bound = start_.rows_bound;
     failed_ = false;
 }
 

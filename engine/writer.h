@@ -1,5 +1,6 @@
-// What a converter writes to. A sequence runs once, and each target instruction that it writes goes into both outputs:
-// the code items and the CSV rows.
+// What a converter writes to. A sequence runs once, and the writer decides each target instruction that it writes,
+// operands and all, into one list (with the earlier half of a KEEP or counter in a list of its own). Once the sequence
+// has ended, the code encoder and the CSV encoder each turn the list into their bytes; neither decides anything.
 //
 //     w.loadPointers({1, 2, 3});
 //     w.instruction(op::BIN, {w.word(1), Z(3)});
@@ -7,9 +8,11 @@
 //     return w.finish();
 //
 // A refused operand need not be tested where it is used. The writer remembers it and ignores what follows, and
-// finish() puts the placeholder in the place of everything written.
+// finish() puts the placeholder in the place of everything written. So does a line that takes more than either form
+// holds: the writer knows what each instruction takes from the encoders' sizes before anything is encoded.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -67,13 +70,21 @@ private:
     std::array<Operand, kMaxOperands> operands_;
 };
 
-// One target instruction, complete.
+// One target instruction, complete. It holds all that it names, so that a list of them outlives the sequence that
+// wrote it.
 struct TargetLine {
-    const TargetInstruction& instruction;
-    std::span<const TargetOperand> operands;
-    int steps;
-    bool pulse;
-    std::optional<std::string_view> text;  // the operand of PSTOP
+    static constexpr std::size_t kMaxOperands = 4;
+
+    TargetInstruction instruction;
+    std::array<TargetOperand, kMaxOperands> operand_slots;
+    uint8_t operand_count = 0;
+    int steps = 0;
+    bool pulse = false;
+    std::optional<std::string> text;  // the operand of PSTOP
+
+    [[nodiscard]] std::span<const TargetOperand> Operands() const {
+        return std::span(operand_slots).first(operand_count);
+    }
 };
 
 // A warning of a line beside its own result. Its text takes the place of the mnemonic in the status line.
@@ -83,22 +94,40 @@ struct LineWarning {
     bool operator==(const LineWarning&) const = default;
 };
 
-// Appends a target instruction, in one of the two forms, to what `out` holds.
-using LineEncoder = void (*)(const TargetLine& line, std::string& out);
+// One of the two forms of a target instruction: `append` adds it to what `out` holds, and `size` tells how many bytes
+// that adds, so that the writer knows whether a line fits before anything is encoded. `bound` is never less than
+// `size`, and is found with less work.
+struct LineEncoder {
+    void (*append)(const TargetLine& line, std::string& out);
+    std::size_t (*size)(const TargetLine& line);
+    std::size_t (*bound)(const TargetLine& line);
+};
 
 // What a conversion runs in.
 struct WriterContext {
     CGlobalData& global;
     const ChannelMap& channels;
     const Texts& texts;
-    LineEncoder to_code;
-    LineEncoder to_csv;
+    LineEncoder code;
+    LineEncoder csv;
 };
 
-// The same target instructions in both forms. The steps are those of `code`.
+// The target instructions of one part of a line, and the bytes that the two encoders make of them once its sequence
+// has ended. The steps are those of `code`.
 struct Output {
-    Buffer code{256};
-    Buffer rows{2560};
+    static constexpr std::size_t kMaxCodeBytes = 256;
+    static constexpr std::size_t kMaxRowBytes = 2560;
+
+    std::vector<TargetLine> lines;
+    // What the lines take in each form, which may not pass its limit, is no more than the bound: the first `measured`
+    // lines count what they take, and the others their bound.
+    std::size_t measured = 0;
+    std::size_t code_bound = 0;
+    std::size_t rows_bound = 0;
+    Buffer code{kMaxCodeBytes};
+    Buffer rows{kMaxRowBytes};
+
+    void Clear();
 };
 
 struct Conversion {
@@ -107,6 +136,9 @@ struct Conversion {
     Result result = kConverted;
     std::vector<LineWarning> warnings;  // beside the result
 };
+
+// Turns the target instructions of both parts into code items and CSV rows.
+void Encode(const WriterContext& context, Conversion& conversion);
 
 class Writer;
 using Sequence = std::function<Result(Writer&)>;
@@ -152,9 +184,7 @@ public:
         return source()[position].IsConstant() ? OperandResolver::RealConstant(source()[position])
                                                : doubleWord(position);
     }
-    [[nodiscard]] std::optional<int> number(int position) const {
-        return ParseInstructionNumber(source()[position].text, global().GetSourceSeries());
-    }
+    [[nodiscard]] std::optional<int> number(int position) const { return source()[position].instruction_number; }
     [[nodiscard]] TargetOperand temporary(int offset) const { return params().temporary_words + offset; }
     [[nodiscard]] TargetOperand errorSubstitute() const { return params().error_substitute + 0; }
 
@@ -183,7 +213,7 @@ public:
     // Whether an operand was refused, or either output is full.
     [[nodiscard]] bool failed() const { return failed_; }
     // Makes what is written so far permanent: neither discard() nor a placeholder takes it back.
-    void keep() { start_ = {out_.code.End(), out_.rows.End()}; }
+    void keep() { start_ = {out_.lines.size(), out_.measured, out_.code_bound, out_.rows_bound}; }
     void discard();
     // Ends a sequence with `result`, or, after a failure, with the placeholder and kOperandError.
     [[nodiscard]] Result finish(Result result = kConverted) { return failed_ ? refuse(kOperandError) : result; }
@@ -196,10 +226,12 @@ public:
     [[nodiscard]] Result pending(const SourceInstruction& pending_source, const Sequence& sequence);
 
 private:
-    // The place in both outputs that discard() goes back to.
+    // The place in the output that discard() goes back to.
     struct Start {
-        Buffer::Mark code;
-        Buffer::Mark rows;
+        std::size_t lines = 0;
+        std::size_t measured = 0;
+        std::size_t code_bound = 0;
+        std::size_t rows_bound = 0;
     };
 
     Writer(const WriterContext& context, const SourceInstruction& source, Output& out, Conversion& conversion)
@@ -211,8 +243,8 @@ private:
 
     // Each operand of a line that is written is used by the program. Only the writer records what the program uses.
     void Use(const TargetOperand& operand);
-    // Writes the line into both outputs, or, when it does not fit either of them, into neither and answers false.
-    [[nodiscard]] bool Emit(const TargetLine& line);
+    // Whether the line last added to the output fits both forms. One that does not is taken out again.
+    [[nodiscard]] bool KeepLastLine();
     [[nodiscard]] int StepsOf(const StepRule& rule) const;
     // A source device that lands on one of the conversion's own is written all the same, with a warning.
     void CheckReserved(const TargetOperand& operand);

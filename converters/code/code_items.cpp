@@ -6,7 +6,6 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/real_text.h"
 #include "engine/statement.h"
 
 namespace zelvor {
@@ -90,12 +89,6 @@ private:
     std::size_t start_;
 };
 
-// The program holds the value that the constant's text stands for, so that both outputs mean the same.
-uint32_t RoundedReal(const TargetOperand& constant) {
-    return std::bit_cast<uint32_t>(
-        PrintedValue(std::bit_cast<float>(constant.number), constant.device == Device::RealExp));
-}
-
 void EncodeInstruction(const TargetLine& line, Items& out) {
     const TargetInstruction& instruction = line.instruction;
     Item item(out);
@@ -104,6 +97,30 @@ void EncodeInstruction(const TargetLine& line, Items& out) {
     if (instruction.variant) item << *instruction.variant;
     if (instruction.connection) item << *instruction.connection;
     if (line.pulse) item << kPulseForm;
+}
+
+// The number of a device item, and how many bytes it takes: a real its four, any other number as few as it needs.
+struct DeviceNumber {
+    uint32_t value;
+    int bytes;
+};
+
+DeviceNumber NumberOf(const TargetOperand& operand) {
+    const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
+    // The program holds the value that a real's text stands for, so that both outputs mean the same.
+    auto value = static_cast<uint32_t>(is_real ? operand.printed : operand.number);
+    if (operand.device == Device::K && operand.number < 0) value &= UINT16_MAX;
+    return {value, std::max(is_real ? 4 : 1, static_cast<int>(std::bit_width(value) + 7) / 8)};
+}
+
+// The length of an item of `bytes` bytes between its two lengths.
+constexpr std::size_t ItemSize(std::size_t bytes) { return std::min(bytes, kMaxItemBytes - 2) + 2; }
+
+// The items of digits, index and bit number that go ahead of a device's own.
+std::size_t PrefixesSize(const TargetOperand& operand) {
+    const std::size_t prefixes =
+        (operand.digits != 0) + (operand.index != TargetOperand::kNone) + (operand.bit != TargetOperand::kNone);
+    return prefixes * ItemSize(2);
 }
 
 std::string EncodeText(Code kind, std::string_view text) {
@@ -120,15 +137,10 @@ void EncodeDevice(const TargetOperand& operand, Items& out) {
     if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
     if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
 
-    const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
-    const bool is_negative_word = operand.device == Device::K && operand.number < 0;
-    uint32_t number = is_real ? RoundedReal(operand) : operand.number;
-    if (is_negative_word) number &= UINT16_MAX;
-
-    // A real takes its four bytes, any other number as few as it needs.
+    auto [number, bytes] = NumberOf(operand);
     Item item(out);
     item << Describe(operand.device).code;
-    for (int least = is_real ? sizeof(float) : 1; least > 0 || number != 0; --least, number >>= 8) item << number;
+    for (; bytes > 0; --bytes, number >>= 8) item << number;
 }
 
 }  // namespace
@@ -141,8 +153,18 @@ void EncodeDevice(const TargetOperand& operand, std::string& out) {
 void EncodeLine(const TargetLine& line, std::string& out) {
     Items items(out);
     EncodeInstruction(line, items);
-    for (const TargetOperand& operand : line.operands) EncodeDevice(operand, items);
+    for (const TargetOperand& operand : line.Operands()) EncodeDevice(operand, items);
     if (line.text) Item{items} << kString << *line.text;
+}
+
+std::size_t CodeLineSize(const TargetLine& line) {
+    const TargetInstruction& instruction = line.instruction;
+    // The instruction's item and a device's hold a few bytes each; only a text may fill an item.
+    std::size_t size = 2 + instruction.opcode.has_value() + (instruction.variant || line.steps > 1) +
+                       instruction.variant.has_value() + instruction.connection.has_value() + line.pulse;
+    for (const TargetOperand& operand : line.Operands()) size += PrefixesSize(operand) + 3 + NumberOf(operand).bytes;
+    if (line.text) size += ItemSize(1 + line.text->size());
+    return size;
 }
 
 std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }

@@ -15,6 +15,8 @@ namespace zelvor {
 // Both append to `out`.
 void EncodeDevice(const TargetOperand& operand, std::string& out);
 void EncodeLine(const TargetLine& line, std::string& out);
+// How many bytes EncodeLine appends. It is quickly found, and serves as its own bound.
+[[nodiscard]] std::size_t CodeLineSize(const TargetLine& line);
 
 // A note, which takes one step. The second kind is for a note at a label.
 [[nodiscard]] std::string EncodeTextRecord(std::string_view text);

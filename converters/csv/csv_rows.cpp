@@ -95,6 +95,24 @@ void AppendDevice(const TargetOperand& operand, Pieces& out) {
     if (operand.bit != TargetOperand::kNone) out << '.' << Digit(operand.bit);
 }
 
+std::size_t NumberSize(const TargetOperand& operand) {
+    if (operand.device == Device::Real) return FormatFloatDecimal(std::bit_cast<float>(operand.number))->size();
+    if (operand.device == Device::RealExp) return FormatFloatExp(std::bit_cast<float>(operand.number)).size();
+    auto value = static_cast<uint32_t>(operand.number);
+    const bool hexadecimal = Describe(operand.device).hexadecimal;
+    const bool negative = !hexadecimal && operand.number < 0;
+    if (negative) value = 0 - value;
+    std::size_t digits = 1;
+    for (const uint32_t base = hexadecimal ? 16 : 10; value >= base; value /= base) ++digits;
+    return hexadecimal && operand.padded ? std::max<std::size_t>(digits, 3) : digits + negative;
+}
+
+// The cell of an operand: K4, the device, its number, Z1 and .F
+std::size_t DeviceSize(const TargetOperand& operand) {
+    return (operand.digits ? 2 : 0) + Describe(operand.device).name.size() + NumberSize(operand) +
+           (operand.index != TargetOperand::kNone ? 2 : 0) + (operand.bit != TargetOperand::kNone ? 2 : 0);
+}
+
 }  // namespace
 
 void CsvQuoteCopy(std::string_view text, std::string& out) {
@@ -117,7 +135,7 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
     Pieces pieces(out);
-    std::span operands = line.operands;
+    std::span operands = line.Operands();
     const auto append_operand = [&] {
         AppendDevice(operands.front(), pieces);
         operands = operands.subspan(1);
@@ -138,6 +156,35 @@ void CsvAppendInstruction(const TargetLine& line, std::string& out) {
         append_operand();
         pieces << kAfterDevice;
     }
+}
+
+std::size_t CsvLineSize(const TargetLine& line) {
+    std::span operands = line.Operands();
+    std::size_t size = kToInstruction.size() + line.instruction.name.size() + line.pulse + kToNextCell.size();
+    if (line.instruction.name.empty()) {
+        size += DeviceSize(operands.front());
+        operands = operands.subspan(1);
+    }
+    if (line.text) size += line.text->size() + std::ranges::count(*line.text, '"') + 4;  // in doubled quotes
+    if (!operands.empty()) {
+        size += DeviceSize(operands.front());
+        operands = operands.subspan(1);
+    }
+    size += kAfterDevice.size();
+    for (const TargetOperand& operand : operands) {
+        size += kToInstruction.size() + kToNextCell.size() + DeviceSize(operand) + kAfterDevice.size();
+    }
+    return size;
+}
+
+std::size_t CsvLineBound(const TargetLine& line) {
+    // A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000
+    // does; an integer's takes eleven), Z1 and .F
+    constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
+    constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
+    std::size_t size = kRow + line.instruction.name.size() + line.pulse + line.operand_count * (kRow + kMostCellSize);
+    if (line.text) size += 2 * line.text->size() + 4;
+    return size;
 }
 
 void CsvWriteLineStatementRows(std::span<const std::string_view> lines, std::size_t pieces, std::string& out) {

@@ -11,8 +11,8 @@ namespace {
 Result ConvertInvalidInstruction(Writer& w) { return w.refuse(kInvalidInstruction); }
 
 InstructionSet BuildInstructions() {
-    InstructionSet instructions{.to_code = EncodeLine,
-                                .to_csv = CsvAppendInstruction,
+    InstructionSet instructions{.code = {EncodeLine, CodeLineSize, CodeLineSize},
+                                .csv = {CsvAppendInstruction, CsvLineSize, CsvLineBound},
                                 .invalid_instruction = ConvertInvalidInstruction,
                                 .contact_substitute = ConvertUnsupportedContact};
     TableBuilder tables(instructions);

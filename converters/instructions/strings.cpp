@@ -29,12 +29,12 @@ void AddStrings(TableBuilder& tables) {
     tables.AddWithPulse({
         // series 3          target      operands              strings at, error on a small CPU
         {"MOV$(664)",  Frame{STRING_MOV, {W1, W2},         {}, StringsAt({1, 2})}},
-        {"LEN$(650)",  Frame{LEN,        {W1, W2},         {}, StringsAt({1}, 515)}},
-        {"+$(656)",    Frame{STRING_ADD, {W1, W2, W3},     {}, StringsAt({1, 2, 3}, 516)}},
-        {"LEFT$(652)", Frame{LEFT,       {W1, W3, W2},     {}, StringsAt({1, 3}, 517)}},
-        {"RGHT$(653)", Frame{RIGHT,      {W1, W3, W2},     {}, StringsAt({1, 3}, 518)}},
+        {"LEN$(650)",  Frame{LEN,        {W1, W2},         {}, StringsAt({1}, kLenOnSmallCpuError)}},
+        {"+$(656)",    Frame{STRING_ADD, {W1, W2, W3},     {}, StringsAt({1, 2, 3}, kStringAddOnSmallCpuError)}},
+        {"LEFT$(652)", Frame{LEFT,       {W1, W3, W2},     {}, StringsAt({1, 3}, kLeftOnSmallCpuError)}},
+        {"RGHT$(653)", Frame{RIGHT,      {W1, W3, W2},     {}, StringsAt({1, 3}, kRightOnSmallCpuError)}},
         {"MID$(654)",  ConvertMIDStr},
-        {"FIND$(660)", Frame{INSTR,      {W2, W1, W3, K1}, {}, StringsAt({1, 2}, 520)}},
+        {"FIND$(660)", Frame{INSTR,      {W2, W1, W3, K1}, {}, StringsAt({1, 2}, kFindOnSmallCpuError)}},
     });
     // clang-format on
 }

@@ -329,26 +329,37 @@ TEST(AnyOperand, WithoutANumberIsNeverDeviceZero) {
     }
 }
 
-// The encoders collect a line's pieces before they append them; a line of many operands overflows what they collect,
-// and still comes out as its operands one after the other, behind what the output held before.
+// The encoders collect a line's pieces before they append them; a line with all its operands and a long text
+// overflows what they collect, and still comes out as its operands one after the other, behind what the output held.
 TEST(AnyOperand, ALineOfManyOperandsKeepsEachOfThem) {
-    std::vector<TargetOperand> operands;
-    for (int i = 0; i < 60; ++i) {
-        operands.push_back({.device = i % 3 == 0 ? Device::D : Device::M, .number = i * 997, .digits = int8_t(i % 5)});
-    }
-    for (std::size_t count = 1; count <= operands.size(); ++count) {
-        const std::span line_operands(operands.data(), count);
+    const auto line_of = [](std::size_t count, std::optional<std::string> text) {
+        TargetLine line{.instruction = op::MOV, .steps = 3, .text = std::move(text)};
+        for (std::size_t i = 0; i < count; ++i) {
+            line.operand_slots.at(line.operand_count++) = {
+                .device = i % 3 == 0 ? Device::D : Device::M, .number = int(i) * 997, .digits = int8_t(i % 5 + 1)};
+        }
+        return line;
+    };
+    const std::string text(300, 'x');
+    const auto encoded = [](const TargetLine& line) {
+        std::string code;
+        EncodeLine(line, code);
+        return code;
+    };
+    const std::string bare = encoded(line_of(0, std::nullopt));
+    const std::string text_item = encoded(line_of(0, text)).substr(bare.size());
+    for (std::size_t count = 1; count <= TargetLine::kMaxOperands; ++count) {
+        const TargetLine line = line_of(count, text);
         std::string rows = "before", code = "before";
-        CsvAppendInstruction({op::MOV, line_operands, 3, false, {}}, rows);
-        EncodeLine({op::MOV, line_operands, 3, false, {}}, code);
+        CsvAppendInstruction(line, rows);
+        EncodeLine(line, code);
 
-        std::string expected_rows = "before", expected_code = "before";
-        CsvAppendInstruction({op::MOV, line_operands.first(1), 3, false, {}}, expected_rows);
-        EncodeLine({op::MOV, {}, 3, false, {}}, expected_code);
-        EncodeDevice(operands[0], expected_code);
-        for (std::size_t i = 1; i < count; ++i) {
-            expected_rows += "\"\"\t\"\"\t\"\"\t\"" + CsvDeviceText(operands[i]) + "\"\t\"\"\t\"\"\t\"\"\r\n";
-            EncodeDevice(operands[i], expected_code);
+        std::string expected_rows = "before", expected_code = "before" + bare;
+        CsvAppendInstruction(line_of(1, text), expected_rows);
+        for (const TargetOperand& operand : line.Operands()) EncodeDevice(operand, expected_code);
+        expected_code += text_item;
+        for (const TargetOperand& operand : line.Operands().subspan(1)) {
+            expected_rows += "\"\"\t\"\"\t\"\"\t\"" + CsvDeviceText(operand) + "\"\t\"\"\t\"\"\t\"\"\r\n";
         }
         ASSERT_EQ(rows, expected_rows) << count;
         ASSERT_EQ(code, expected_code) << count;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 
 #include "converters/code/code_items.h"
 #include "converters/csv/csv_rows.h"
@@ -25,10 +26,15 @@ struct Written {
         : global(std::move(controllers)) {
         static const Texts texts;
         const ChannelMap channels(global);
-        const WriterContext context{global, channels, texts, EncodeLine, CsvAppendInstruction};
+        const WriterContext context{global,
+                                    channels,
+                                    texts,
+                                    {EncodeLine, CodeLineSize, CodeLineSize},
+                                    {CsvAppendInstruction, CsvLineSize, CsvLineBound}};
         const SourceInstruction source(strings, global.GetSourceSeries());
         Writer writer(context, source, conversion);
         result = sequence(writer);
+        Encode(context, conversion);
     }
 
     std::string Code() const { return ToHex(conversion.own.code.Bytes()); }
@@ -207,6 +213,25 @@ TEST(Placeholder, ReplacesWhatDoesNotFit) {
     EXPECT_EQ(full_after_load.result, kOperandError);
     EXPECT_EQ(full_after_load.Code(), "03 00 03 05 91 90 01 05 03 20 03 05 90 88 13 05");
     EXPECT_EQ(full_after_load.Cells(), "LD SM400 OUT M5000");
+}
+
+TEST(Placeholder, ReplacesWhatDoesNotFitEitherForm) {
+    const auto nops = [](int count, const std::vector<MaybeOperand>& operands) {
+        return Written(WiredCJ2H("JA2"), {"X"}, [=](Writer& w) {
+            for (int i = 0; i < count; ++i) w.instructionOf(op::NOP, operands);
+            return w.finish();
+        });
+    };
+    // A NOP is 2 of 256 bytes in the code and 25 of 2,560 in the rows: the rows are full first.
+    EXPECT_EQ(nops(102, {}).result, kConverted);
+    const Written full = nops(103, {});
+    EXPECT_EQ(full.result, kOperandError);
+    EXPECT_EQ(full.Code(), "03 20 03 05 90 88 13 05");
+    EXPECT_EQ(full.Cells(), "OUT M5000");
+    // With four constants it is 18 bytes in the code and 99 in the rows, though a row's bound would be more: 14 fit.
+    EXPECT_EQ(nops(14, {K(1), K(1), K(1), K(1)}).result, kConverted);
+    EXPECT_EQ(nops(14, {K(1), K(1), K(1), K(1)}).Steps(), 14);
+    EXPECT_EQ(nops(15, {K(1), K(1), K(1), K(1)}).result, kOperandError);
 }
 
 TEST(Placeholder, FollowsTheModeAndTheTarget) {
