@@ -196,19 +196,20 @@ ChannelMap::ChannelMap(const CGlobalData& global) {
     if (global.IsCsCj()) {
         walk.Fill(0, kChannels, ChannelKind::Output);
         walk.CsCj();
-        return;
+    } else {
+        walk.Fill(0, kCSeriesChannels, ChannelKind::Internal);
+        const int system_end = global.GetSourceSeries() == Series::C ? kSeries1Channels : kSeries2SystemChannelsEnd;
+        if (global.GetSourceGroup() == Group::C1000H) {
+            walk.Fill(kC1000HFirstSystemChannel, system_end, ChannelKind::System);
+            walk.C1000H();
+        } else if (global.GetSourceGroup() == Group::C200H) {
+            walk.Fill(kC200HFirstSystemChannel, system_end, ChannelKind::System);
+            walk.C200H();
+        }
+        walk.Fill(kCSeriesChannels, kChannels, ChannelKind::None);
+        MarkSharedInternalWords();
     }
-    walk.Fill(0, kCSeriesChannels, ChannelKind::Internal);
-    const int system_end = global.GetSourceSeries() == Series::C ? kSeries1Channels : kSeries2SystemChannelsEnd;
-    if (global.GetSourceGroup() == Group::C1000H) {
-        walk.Fill(kC1000HFirstSystemChannel, system_end, ChannelKind::System);
-        walk.C1000H();
-    } else if (global.GetSourceGroup() == Group::C200H) {
-        walk.Fill(kC200HFirstSystemChannel, system_end, ChannelKind::System);
-        walk.C200H();
-    }
-    walk.Fill(kCSeriesChannels, kChannels, ChannelKind::None);
-    MarkSharedInternalWords();
+    has_special_units_ = std::ranges::any_of(channels_, &Channel::IsSpecialUnit);
 }
 
 void ChannelMap::MarkSharedInternalWords() {

@@ -52,12 +52,15 @@ public:
     [[nodiscard]] bool IsSharedInternalWord(int word) const {
         return word >= 0 && word < kChannels && shared_internal_[word];
     }
+    // Whether any channel is a special I/O unit's.
+    [[nodiscard]] bool HasSpecialUnits() const { return has_special_units_; }
 
 private:
     void MarkSharedInternalWords();
 
     std::array<Channel, kChannels> channels_;
     std::bitset<kChannels> shared_internal_;
+    bool has_special_units_ = false;
 };
 
 }  // namespace zelvor

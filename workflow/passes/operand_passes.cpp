@@ -118,6 +118,7 @@ void MarkRetentiveTimers(const WorkingProgram& program, CGlobalData& global) {
 }
 
 bool CheckRung(const WorkingProgram& program, std::size_t begin, std::size_t end, const ChannelMap& channels) {
+    if (!channels.HasSpecialUnits()) return false;
     for (std::size_t index = begin; index < end; ++index) {
         if (UsesSpecialUnit(program, index, channels)) return true;
     }
