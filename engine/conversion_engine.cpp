@@ -47,24 +47,26 @@ void NoteFlagWrites(const SourceInstruction& source, const InstructionFacts& fac
 
 }  // namespace
 
+const InstructionTableEntry* InstructionSet::SpelledElsewhere(std::string_view mnemonic, Series series) const {
+    for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
+        if (other == series) continue;
+        if (const InstructionTableEntry* row = TableOf(other).FindSpelled(mnemonic)) return row;
+    }
+    return nullptr;
+}
+
 LineKind InstructionSet::KindOf(std::string_view mnemonic, Series series) const {
     if (series == Series::Unknown) return {.facts = FactsOfForm(mnemonic)};
     if (const InstructionTableEntry* row = TableOf(series).Find(mnemonic)) return {row, row->facts};
-    for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
-        if (other == series) continue;
-        if (const InstructionTableEntry* row = TableOf(other).FindSpelled(mnemonic)) return {.facts = row->facts};
-    }
-    return {.facts = FactsOfForm(mnemonic)};
+    const InstructionTableEntry* elsewhere = SpelledElsewhere(mnemonic, series);
+    return {.facts = elsewhere ? elsewhere->facts : FactsOfForm(mnemonic)};
 }
 
 SourceInstruction::EarlierHalf InstructionSet::EarlierHalfOf(std::string_view mnemonic, Series series) const {
     if (series == Series::Unknown) return nullptr;
-    if (const InstructionTableEntry* row = TableOf(series).Find(mnemonic)) return row->earlier_half;
-    for (const Series other : {Series::C200HS, Series::C, Series::CsCj}) {
-        if (other == series) continue;
-        if (const InstructionTableEntry* row = TableOf(other).FindSpelled(mnemonic)) return row->earlier_half;
-    }
-    return nullptr;
+    const InstructionTableEntry* row = TableOf(series).Find(mnemonic);
+    if (!row) row = SpelledElsewhere(mnemonic, series);
+    return row ? row->earlier_half : nullptr;
 }
 
 const Conversion& CCtoJConv::Dispatch(const InstructionStrings& strings) {

@@ -37,6 +37,8 @@ struct InstructionSet {
     // What writes the earlier half of the instruction that the mark of a pending half names, in whichever series
     // spells it.
     [[nodiscard]] SourceInstruction::EarlierHalf EarlierHalfOf(std::string_view mnemonic, Series series) const;
+    // The row of another series that spells the mnemonic as it stands, series 2 first.
+    [[nodiscard]] const InstructionTableEntry* SpelledElsewhere(std::string_view mnemonic, Series series) const;
     [[nodiscard]] bool MayBeCounted(std::string_view mnemonic) const {
         const std::size_t name = mnemonic.find_first_not_of("!@%");
         return name < mnemonic.size() && counted_initials[static_cast<uint8_t>(mnemonic[name])];
