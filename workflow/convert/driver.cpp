@@ -163,7 +163,9 @@ private:
     // The line's own warning comes first, then those beside it. Their notes go to the last output, ahead of a closing
     // MPP: in the rows always, in the code for a compare. A contact has none.
     void WriteWithWarnings(const Output& output, Result result, std::span<const LineWarning> others) {
-        const bool has_notes = !Facts().is_contact;
+        // As the line now stands: MRD and MPP, which were LD TR, are no contacts.
+        const InstructionTableEntry* row = working_.rows[index_];
+        const bool has_notes = !(row ? row->facts : Facts()).is_contact;
         const int step = totals_.steps;
         std::string_view code = output.code.Bytes();
         std::string_view rows = output.rows.Bytes();
