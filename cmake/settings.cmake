@@ -3,6 +3,8 @@
 option(BUILD_TESTING "Build the tests" ON)
 option(ZELVOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(ZELVOR_FUZZ "Build the fuzzers in place of the programs; needs clang" OFF)
+set(ZELVOR_PROFILE "" CACHE STRING "generate: count what runs into ZELVOR_PROFILE_DIR; use: optimise by those counts")
+set(ZELVOR_PROFILE_DIR "" CACHE PATH "Where the counts of the profile build lie")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -33,4 +35,19 @@ endif()
 
 if(ZELVOR_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# The release build is optimised by the counts of a training run of the profile build (see scripts/build). Both
+# name their counts by the object's path inside the build folder, so that the two folders find the same files. Code
+# that the training does not reach, the window's, is optimised as without counts; and where an incremental build
+# meets counts of an older source, the compiler leaves them aside.
+if(ZELVOR_PROFILE STREQUAL "generate")
+    add_compile_options(-fprofile-generate=${ZELVOR_PROFILE_DIR} -fprofile-update=single
+                        -fprofile-prefix-path=${PROJECT_BINARY_DIR})
+    add_link_options(-fprofile-generate=${ZELVOR_PROFILE_DIR})
+elseif(ZELVOR_PROFILE STREQUAL "use")
+    add_compile_options(-fprofile-use=${ZELVOR_PROFILE_DIR} -fprofile-partial-training
+                        -fprofile-prefix-path=${PROJECT_BINARY_DIR} -Wno-missing-profile -Wno-coverage-mismatch)
+elseif(ZELVOR_PROFILE)
+    message(FATAL_ERROR "ZELVOR_PROFILE is generate, use or empty, not ${ZELVOR_PROFILE}")
 endif()
