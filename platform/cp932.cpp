@@ -18,13 +18,6 @@ constexpr char16_t kReplacement = u'\uFFFD';
 
 constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// One or two bytes as a big-endian number.
-std::uint16_t CodeOf(std::string_view bytes) {
-    unsigned code = 0;
-    for (const char byte : bytes) code = code << 8 | static_cast<unsigned char>(byte);
-    return static_cast<std::uint16_t>(code);
-}
-
 // A character's counterpart, 0 where there is none, for each of the 65,536. Most are 0, so the table keeps blocks of
 // 256, and the high byte chooses one; block 0 is all zeros. Tables rather than iconv itself: they are several times
 // faster, can be shared by threads, and leave the treatment of invalid bytes to us.
@@ -48,10 +41,11 @@ char16_t TakeChar(std::string_view& text) {
         text.remove_prefix(1);
         return first;
     }
-    const std::string_view bytes(text.data(), CharLength(text, 0));
-    const char16_t unit = kToUnicode[CodeOf(bytes)];
+    const auto lead = static_cast<unsigned char>(first);
+    const bool is_pair = CharLength(text, 0) == 2;
+    const char16_t unit = kToUnicode[is_pair ? lead << 8 | static_cast<unsigned char>(text[1]) : lead];
     // In a pair that means nothing, a second byte that is ASCII is more likely a character of its own.
-    text.remove_prefix(unit == 0 && IsAscii(bytes.back()) ? 1 : bytes.size());
+    text.remove_prefix(is_pair && !(unit == 0 && IsAscii(text[1])) ? 2 : 1);
     return unit != 0 ? unit : kReplacement;
 }
 
@@ -98,16 +92,20 @@ String Convert(std::string_view text, ConvertChar convert_char) {
 
 // Nearly all of a ladder CSV is ASCII. A block of it is widened whole, and only what comes before its first other
 // character counts. There is always room for the whole block: no character takes more than two bytes.
-constexpr std::size_t kBlockBytes = 16;
+constexpr std::size_t kBlockBytes = 32;
 
 // How many of the block's bytes are ASCII before the first that is not.
 #if defined(__SSE2__)
 std::size_t WidenAsciiBlock(const char* text, char* out) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    constexpr std::size_t kHalf = kBlockBytes / 2;
     const __m128i zeros = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zeros));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kBlockBytes), _mm_unpackhi_epi8(bytes, zeros));
-    const auto high_bits = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    unsigned high_bits = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + half * kHalf));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * half * kHalf), _mm_unpacklo_epi8(bytes, zeros));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * half * kHalf + kHalf), _mm_unpackhi_epi8(bytes, zeros));
+        high_bits |= static_cast<unsigned>(_mm_movemask_epi8(bytes)) << (half * kHalf);
+    }
     return high_bits == 0 ? kBlockBytes : static_cast<std::size_t>(std::countr_zero(high_bits));
 }
 #else
