@@ -102,10 +102,15 @@ std::size_t PrefixesSize(const TargetOperand& operand) {
     return prefixes * ItemSize(2);
 }
 
-std::string EncodeText(Code kind, std::string_view text) {
+void EncodeText(Code kind, std::string_view text, std::string& out) {
     Room room;
-    char* const end = PutText(kind, char{1}, cp932::Cut(text, kMaxTextBytes), room.data());
-    return {room.data(), end};
+    AppendRoom(room, PutText(kind, char{1}, cp932::Cut(text, kMaxTextBytes), room.data()), out);
+}
+
+std::string EncodeText(Code kind, std::string_view text) {
+    std::string out;
+    EncodeText(kind, text, out);
+    return out;
 }
 
 char* PutDevice(const TargetOperand& operand, char* at) {
@@ -145,6 +150,8 @@ std::size_t CodeLineSize(const TargetLine& line) {
     return size;
 }
 
+void EncodeTextRecord(std::string_view text, std::string& out) { EncodeText(kNote, text, out); }
+void EncodeTextRecordAlt(std::string_view text, std::string& out) { EncodeText(kLabelNote, text, out); }
 std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }
 std::string EncodeTextRecordAlt(std::string_view text) { return EncodeText(kLabelNote, text); }
 
