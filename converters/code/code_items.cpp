@@ -84,7 +84,8 @@ struct DeviceNumber {
     int bytes;
 };
 
-DeviceNumber NumberOf(const TargetOperand& operand) {
+// Asked twice for each device, for its size and for its item, and small enough to be inlined rather than called.
+[[gnu::always_inline]] inline DeviceNumber NumberOf(const TargetOperand& operand) {
     const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
     // The program holds the value that a real's text stands for, so that both outputs mean the same.
     auto value = static_cast<uint32_t>(is_real ? operand.printed : operand.number);

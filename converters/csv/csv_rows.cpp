@@ -49,9 +49,14 @@ char* PutHexadecimal(uint32_t number, int least_digits, char* at) {
     return at + digits;
 }
 
+// Apart, so that the other numbers are written without the room that a real's text takes.
+[[gnu::noinline]] char* PutReal(const TargetOperand& operand, char* at) {
+    const auto value = std::bit_cast<float>(operand.number);
+    return Put(operand.device == Device::Real ? *FormatFloatDecimal(value) : FormatFloatExp(value), at);
+}
+
 char* PutNumber(const TargetOperand& operand, char* at) {
-    if (operand.device == Device::Real) return Put(*FormatFloatDecimal(std::bit_cast<float>(operand.number)), at);
-    if (operand.device == Device::RealExp) return Put(FormatFloatExp(std::bit_cast<float>(operand.number)), at);
+    if (operand.device == Device::Real || operand.device == Device::RealExp) return PutReal(operand, at);
     if (Describe(operand.device).hexadecimal) {
         return PutHexadecimal(static_cast<uint32_t>(operand.number), operand.padded ? 3 : 1, at);
     }
