@@ -52,7 +52,8 @@ public:
         FormatInto(text, id, args...);
         return text;
     }
-    // The same in place of what `out` holds, so that a string that is filled again and again keeps its room.
+    // The same in place of what `out` holds, which none of the arguments may view, so that a string that is filled
+    // again and again keeps its room.
     template <typename... Args>
     void FormatInto(std::string& out, TextId id, const Args&... args) const {
         const Argument arguments[] = {Argument(args)..., Argument("")};
