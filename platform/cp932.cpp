@@ -7,19 +7,16 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zelvor::cp932 {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
 
 constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
-// One or two bytes as a big-endian number.
-std::uint16_t CodeOf(std::string_view bytes) {
-    unsigned code = 0;
-    for (const char byte : bytes) code = code << 8 | static_cast<unsigned char>(byte);
-    return static_cast<std::uint16_t>(code);
-}
 
 // A character's counterpart, 0 where there is none, for each of the 65,536. Most are 0, so the table keeps blocks of
 // 256, and the high byte chooses one; block 0 is all zeros. Tables rather than iconv itself: they are several times
@@ -39,11 +36,16 @@ struct CodeTable {
 
 // Takes the first character off `text`.
 char16_t TakeChar(std::string_view& text) {
-    if (IsAscii(text.front())) return std::exchange(text, text.substr(1)).front();
-    const std::string_view bytes = text.substr(0, CharLength(text, 0));
-    const char16_t unit = kToUnicode[CodeOf(bytes)];
+    const char first = text.front();
+    if (IsAscii(first)) {
+        text.remove_prefix(1);
+        return first;
+    }
+    const auto lead = static_cast<unsigned char>(first);
+    const bool is_pair = CharLength(text, 0) == 2;
+    const char16_t unit = kToUnicode[is_pair ? lead << 8 | static_cast<unsigned char>(text[1]) : lead];
     // In a pair that means nothing, a second byte that is ASCII is more likely a character of its own.
-    text.remove_prefix(unit == 0 && IsAscii(bytes.back()) ? 1 : bytes.size());
+    text.remove_prefix(is_pair && !(unit == 0 && IsAscii(text[1])) ? 2 : 1);
     return unit != 0 ? unit : kReplacement;
 }
 
@@ -88,26 +90,33 @@ String Convert(std::string_view text, ConvertChar convert_char) {
     return out;
 }
 
-// Nearly all of a ladder CSV is ASCII. A block of it is checked as a few words, and widened by a loop of fixed length
-// that the compiler makes into a few vector instructions.
+// Nearly all of a ladder CSV is ASCII. A block of it is widened whole, and only what comes before its first other
+// character counts. There is always room for the whole block: no character takes more than two bytes.
 constexpr std::size_t kBlockBytes = 32;
 
-bool WidenAsciiBlock(std::string_view& text, char*& out) {
-    if (text.size() < kBlockBytes) return false;
-    std::array<char, kBlockBytes> block;
-    std::copy_n(text.begin(), block.size(), block.begin());
-    std::array<std::uint64_t, 4> words;
-    static_assert(sizeof(words) == sizeof(block));
-    std::memcpy(words.data(), block.data(), sizeof(words));
-    if (((words[0] | words[1] | words[2] | words[3]) & 0x8080'8080'8080'8080) != 0) return false;
-    for (std::size_t i = 0; i < block.size(); ++i) out[2 * i] = block[i], out[2 * i + 1] = 0;
-    out += 2 * block.size();
-    text.remove_prefix(block.size());
-    return true;
+// How many of the block's bytes are ASCII before the first that is not.
+#if defined(__SSE2__)
+std::size_t WidenAsciiBlock(const char* text, char* out) {
+    constexpr std::size_t kHalf = kBlockBytes / 2;
+    const __m128i zeros = _mm_setzero_si128();
+    unsigned high_bits = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + half * kHalf));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * half * kHalf), _mm_unpacklo_epi8(bytes, zeros));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * half * kHalf + kHalf), _mm_unpackhi_epi8(bytes, zeros));
+        high_bits |= static_cast<unsigned>(_mm_movemask_epi8(bytes)) << (half * kHalf);
+    }
+    return high_bits == 0 ? kBlockBytes : static_cast<std::size_t>(std::countr_zero(high_bits));
 }
+#else
+std::size_t WidenAsciiBlock(const char* text, char* out) {
+    for (std::size_t i = 0; i < kBlockBytes; ++i) out[2 * i] = text[i], out[2 * i + 1] = 0;
+    return static_cast<std::size_t>(std::find_if_not(text, text + kBlockBytes, IsAscii) - text);
+}
+#endif
 
 void WidenChar(std::string_view& text, char*& out) {
-    const char16_t unit = IsAscii(text.front()) ? std::exchange(text, text.substr(1)).front() : TakeChar(text);
+    const char16_t unit = TakeChar(text);
     *out++ = static_cast<char>(unit);
     *out++ = static_cast<char>(unit >> 8);
 }
@@ -134,13 +143,19 @@ std::u16string ToUtf16(std::string_view text) {
 void ToUtf16Le(std::string_view text, std::string& out) {
     out.resize(std::max(out.size(), 2 * text.size()));  // what ASCII takes, and nothing more; zeroes only what is new
     char* next = out.data();
-    while (!text.empty()) {
-        if (WidenAsciiBlock(text, next)) continue;
-        // The rest of a block that holds another character goes a character at a time, so that the next block is
-        // checked only past it. The last character may end beyond the block.
-        const std::size_t rest = text.size() - std::min(text.size(), kBlockBytes);
-        while (text.size() > rest) WidenChar(text, next);
+    while (text.size() >= kBlockBytes) {
+        const std::size_t ascii = WidenAsciiBlock(text.data(), next);
+        next += 2 * ascii;
+        text.remove_prefix(ascii);
+        // The characters that are not ASCII go one at a time, and the next block begins past them. The last may end
+        // beyond the block.
+        if (ascii < kBlockBytes) {
+            do {
+                WidenChar(text, next);
+            } while (!text.empty() && !IsAscii(text.front()));
+        }
     }
+    while (!text.empty()) WidenChar(text, next);
     out.resize(static_cast<std::size_t>(next - out.data()));
 }
 

@@ -139,6 +139,7 @@ FileError FileBatch::Add(std::string_view path, const NextPiece& next_piece) {
     last_path_ = path;
     const auto host_path = files_.ToHost(path);
     if (!host_path) return FileError::BadPath;
+    if (placing_ == Placing::InPlace) return WriteNewHostFile(*host_path, next_piece);
     fs::path temporary;
     const FileError error = WriteHostFileBeside(*host_path, next_piece, temporary);
     if (error == FileError::None) pending_.push_back({std::string(path), *host_path, std::move(temporary)});

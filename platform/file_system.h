@@ -76,9 +76,14 @@ private:
 
 // Files that are put in place together. Each is written beside its place, and Commit puts them all there in the order
 // they were added; until then no one sees them. Whatever is not committed is removed with the batch.
+//
+// In a folder that no one sees until it is complete (a StagedFolder), each file may as well be written in its place at
+// once, where nothing may be yet: what the folder holds is removed with it unless it is committed.
 class FileBatch {
 public:
-    explicit FileBatch(const FileSystem& files) : files_(files) {}
+    enum class Placing { Beside, InPlace };
+
+    explicit FileBatch(const FileSystem& files, Placing placing = Placing::Beside) : files_(files), placing_(placing) {}
     FileBatch(const FileBatch&) = delete;
     FileBatch& operator=(const FileBatch&) = delete;
     ~FileBatch();
@@ -99,6 +104,7 @@ private:
     };
 
     const FileSystem& files_;
+    Placing placing_;
     std::vector<Pending> pending_;
     std::string last_path_;
 };

@@ -105,7 +105,10 @@ bool IsMountPoint(const fs::path& path, dev_t volume) {
 // on another volume. Whether all is gone.
 bool RemoveTree(const fs::path& folder, dev_t volume) {
     std::error_code error, ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) == 0 && (status.st_mode & S_IRWXU) != S_IRWXU) {
+        chmod(folder.c_str(), (status.st_mode | S_IRWXU) & ALLPERMS);
+    }
     bool whole = true;
     for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
         if (entry->symlink_status(ignored).type() != fs::file_type::directory) {
@@ -123,7 +126,8 @@ void TakePermissions(const fs::path& folder, mode_t mode) {
     for (fs::recursive_directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
         struct stat status {};
         if (lstat(entry->path().c_str(), &status) != 0 || S_ISLNK(status.st_mode)) continue;
-        chmod(entry->path().c_str(), status.st_mode & ACCESSPERMS & (mode | S_IRWXU));
+        const mode_t private_mode = status.st_mode & ACCESSPERMS & (mode | S_IRWXU);
+        if (private_mode != (status.st_mode & ACCESSPERMS)) chmod(entry->path().c_str(), private_mode);
     }
     chmod(folder.c_str(), mode & ALLPERMS);
 }
@@ -137,6 +141,14 @@ bool WriteAll(const Descriptor& file, const NextPiece& next_piece) {
     }
     // The bytes must be on the disk before the name is. EINVAL: this file system has no such promise to give.
     return fdatasync(file.Number()) == 0 || errno == EINVAL;
+}
+
+// Writes the file that was just created at `path`, to the disk; after an error the file is removed.
+FileError WriteCreatedFile(Descriptor& file, const fs::path& path, const NextPiece& next_piece) {
+    if (WriteAll(file, next_piece) && file.Close()) return FileError::None;
+    const FileError error = LastError();
+    unlink(path.c_str());
+    return error;
 }
 
 }  // namespace
@@ -183,11 +195,7 @@ FileError WriteHostFileBeside(const fs::path& path, const NextPiece& next_piece,
     if (created != FileError::None) return created;
     Descriptor file(number);
     if (replaces) fchmod(file.Number(), earlier.st_mode & ACCESSPERMS);  // Not every file system has permissions.
-    if (WriteAll(file, next_piece) && file.Close()) return FileError::None;
-
-    const FileError error = LastError();
-    unlink(temporary.c_str());
-    return error;
+    return WriteCreatedFile(file, temporary, next_piece);
 }
 
 FileError PutHostFileInPlace(const fs::path& temporary, const fs::path& path) {
@@ -195,6 +203,11 @@ FileError PutHostFileInPlace(const fs::path& temporary, const fs::path& path) {
     const FileError error = WriteError();
     unlink(temporary.c_str());
     return error;
+}
+
+FileError WriteNewHostFile(const fs::path& path, const NextPiece& next_piece) {
+    Descriptor file(CreateNew(path));
+    return file.IsOpen() ? WriteCreatedFile(file, path, next_piece) : WriteError();
 }
 
 FileError CreateHostFolderBeside(const fs::path& path, fs::path& folder) {

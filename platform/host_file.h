@@ -34,6 +34,9 @@ FileError WriteHostFileBeside(const std::filesystem::path& path, const NextPiece
                               std::filesystem::path& temporary);
 // The second half: puts `temporary` in the place of `path`. After an error `temporary` is removed.
 FileError PutHostFileInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path);
+// Both in one, for a file in a folder that no one sees until it is complete: creates the file in its place, where
+// nothing may be yet. After an error nothing is left.
+FileError WriteNewHostFile(const std::filesystem::path& path, const NextPiece& next_piece);
 
 // Creates an empty folder beside `path` that only its owner may enter, under a name of its own that `folder` receives.
 FileError CreateHostFolderBeside(const std::filesystem::path& path, std::filesystem::path& folder);

@@ -59,9 +59,9 @@ Texts::Texts() {
     for (const auto& [id, wording] : kBuiltInTexts) texts_.emplace(id, Text(cp932::FromUtf8(wording)));
 }
 
-std::string Texts::Fill(const Text& text, std::span<const Argument> arguments) {
+void Texts::Fill(const Text& text, std::span<const Argument> arguments, std::string& out) {
     const std::string_view format = text.wording;
-    std::string out;
+    out.clear();
     out.reserve(format.size() + 16);
     // Appending no padding would still be a call.
     const auto pad = [&out](std::size_t count, char c) {
@@ -102,7 +102,6 @@ std::string Texts::Fill(const Text& text, std::span<const Argument> arguments) {
         out.append(digits, length);
     }
     out += format.substr(done);
-    return out;
 }
 
 bool Texts::Replace(uint16_t number, std::string text) {

@@ -48,8 +48,16 @@ public:
     // with or without a width and a leading "0", and "%%".
     template <typename... Args>
     [[nodiscard]] std::string Format(TextId id, const Args&... args) const {
+        std::string text;
+        FormatInto(text, id, args...);
+        return text;
+    }
+    // The same in place of what `out` holds, which none of the arguments may view, so that a string that is filled
+    // again and again keeps its room.
+    template <typename... Args>
+    void FormatInto(std::string& out, TextId id, const Args&... args) const {
         const Argument arguments[] = {Argument(args)..., Argument("")};
-        return Fill(texts_.at(id), std::span(arguments, sizeof...(Args)));
+        Fill(texts_.at(id), std::span(arguments, sizeof...(Args)), out);
     }
 
     // Takes a text (code page 932) of a resource bundle in place of the built-in one. Refuses an unknown number, and a
@@ -74,7 +82,7 @@ private:
         std::vector<Conversion> conversions;
     };
 
-    static std::string Fill(const Text& text, std::span<const Argument> arguments);
+    static void Fill(const Text& text, std::span<const Argument> arguments, std::string& out);
 
     std::unordered_map<TextId, Text> texts_;
 };

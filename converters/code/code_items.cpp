@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
-#include <utility>
+#include <optional>
 
 #include "engine/statement.h"
 
@@ -28,75 +27,55 @@ constexpr std::size_t kMaxTextBytes = 251;  // with it an item is 255 bytes long
 
 constexpr std::size_t kMaxItemBytes = UINT8_MAX;  // with its two lengths
 
-// Collects the items of a line, and hands them to `out` in one append: each append to a std::string checks its room
-// and calls memcpy, and a line has a few items. There is always room for the item being written.
-class Items {
-public:
-    explicit Items(std::string& out) : out_(out) {}
-    Items(const Items&) = delete;
-    Items& operator=(const Items&) = delete;
-    ~Items() { Flush(); }
+// Items are written at a cursor, into room that was made for all of them: a line's items and the notes and statements
+// take at most a few hundred bytes, so the room is a local array that goes to `out` in one append. The cursor is a
+// local pointer rather than a member, which the compiler could not keep in a register while bytes are stored.
+//
+// The longest line: the instruction's item, four devices with their three prefixes, and a text that fills its item.
+constexpr std::size_t kMaxLineBytes = 7 + TargetLine::kMaxOperands * (3 * 4 + 7) + kMaxItemBytes;
+using Room = std::array<char, kMaxLineBytes>;
 
-    // Gives where the item begins, at its first length.
-    std::size_t Open() {
-        if (bytes_.size() - size_ < kMaxItemBytes) Flush();
-        return size_++;
-    }
-    void Put(std::size_t start, char byte) {
-        if (size_ - start + 1 < kMaxItemBytes) bytes_[size_++] = byte;
-    }
-    // As many of the bytes as the item has room for.
-    void Put(std::size_t start, std::string_view bytes) {
-        const std::size_t room = kMaxItemBytes - (size_ - start + 1);
-        const std::size_t count = std::min(bytes.size(), room);
-        std::copy_n(bytes.begin(), count, bytes_.begin() + size_);
-        size_ += count;
-    }
-    void Close(std::size_t start) {
-        const auto length = static_cast<char>(size_ - start + 1);
-        bytes_[start] = length;
-        bytes_[size_++] = length;
-    }
+void AppendRoom(const Room& room, const char* end, std::string& out) {
+    out.append(room.data(), static_cast<std::size_t>(end - room.data()));
+}
 
-private:
-    // Apart, so that the functions that write items stay small.
-    [[gnu::noinline]] void Flush() { out_.append(bytes_.data(), std::exchange(size_, 0)); }
+// An item is opened by leaving its first byte for its length, and closed by writing that length at both ends.
+char* CloseItem(char* start, char* end) {
+    const auto length = static_cast<char>(end - start + 1);
+    *start = length;
+    *end = length;
+    return end + 1;
+}
 
-    std::string& out_;
-    std::array<char, 2 * kMaxItemBytes> bytes_;
-    std::size_t size_ = 0;
-};
+// An item of one code and one value: the digits, index or bit number ahead of a device.
+char* PutPrefix(Code code, int value, char* at) {
+    constexpr char kLength = 4;
+    at[0] = kLength;
+    at[1] = static_cast<char>(code);
+    at[2] = static_cast<char>(value);
+    at[3] = kLength;
+    return at + kLength;
+}
 
-// One item: its bytes, between their two lengths.
-class Item {
-public:
-    explicit Item(Items& items) : items_(items), start_(items.Open()) {}
-    Item(const Item&) = delete;
-    Item& operator=(const Item&) = delete;
-    ~Item() { items_.Close(start_); }
+// An item of a kind, a byte of its own and as much of `text` as the item has room for.
+char* PutText(Code kind, std::optional<char> second, std::string_view text, char* at) {
+    char* const start = at++;
+    *at++ = static_cast<char>(kind);
+    if (second) *at++ = *second;
+    const std::size_t room = kMaxItemBytes - static_cast<std::size_t>(at - start + 1);
+    at = std::copy_n(text.begin(), std::min(text.size(), room), at);
+    return CloseItem(start, at);
+}
 
-    Item& operator<<(uint32_t byte) {
-        items_.Put(start_, static_cast<char>(byte));
-        return *this;
-    }
-    Item& operator<<(std::string_view bytes) {
-        items_.Put(start_, bytes);
-        return *this;
-    }
-
-private:
-    Items& items_;
-    std::size_t start_;
-};
-
-void EncodeInstruction(const TargetLine& line, Items& out) {
+char* PutInstruction(const TargetLine& line, char* at) {
     const TargetInstruction& instruction = line.instruction;
-    Item item(out);
-    if (instruction.opcode) item << *instruction.opcode;
-    if (instruction.variant || line.steps > 1) item << line.steps;
-    if (instruction.variant) item << *instruction.variant;
-    if (instruction.connection) item << *instruction.connection;
-    if (line.pulse) item << kPulseForm;
+    char* const start = at++;
+    if (instruction.opcode) *at++ = static_cast<char>(*instruction.opcode);
+    if (instruction.variant || line.steps > 1) *at++ = static_cast<char>(line.steps);
+    if (instruction.variant) *at++ = static_cast<char>(*instruction.variant);
+    if (instruction.connection) *at++ = static_cast<char>(*instruction.connection);
+    if (line.pulse) *at++ = static_cast<char>(kPulseForm);
+    return CloseItem(start, at);
 }
 
 // The number of a device item, and how many bytes it takes: a real its four, any other number as few as it needs.
@@ -105,7 +84,8 @@ struct DeviceNumber {
     int bytes;
 };
 
-DeviceNumber NumberOf(const TargetOperand& operand) {
+// Asked twice for each device, for its size and for its item, and small enough to be inlined rather than called.
+[[gnu::always_inline]] inline DeviceNumber NumberOf(const TargetOperand& operand) {
     const bool is_real = operand.device == Device::Real || operand.device == Device::RealExp;
     // The program holds the value that a real's text stands for, so that both outputs mean the same.
     auto value = static_cast<uint32_t>(is_real ? operand.printed : operand.number);
@@ -123,38 +103,42 @@ std::size_t PrefixesSize(const TargetOperand& operand) {
     return prefixes * ItemSize(2);
 }
 
+void EncodeText(Code kind, std::string_view text, std::string& out) {
+    Room room;
+    AppendRoom(room, PutText(kind, char{1}, cp932::Cut(text, kMaxTextBytes), room.data()), out);
+}
+
 std::string EncodeText(Code kind, std::string_view text) {
     std::string out;
-    {
-        Items items(out);  // hands its bytes on when it ends
-        Item{items} << kind << 1 << cp932::Cut(text, kMaxTextBytes);
-    }
+    EncodeText(kind, text, out);
     return out;
 }
 
-void EncodeDevice(const TargetOperand& operand, Items& out) {
-    if (operand.digits) Item{out} << kDigits << operand.digits;
-    if (operand.index != TargetOperand::kNone) Item{out} << kIndex << operand.index;
-    if (operand.bit != TargetOperand::kNone) Item{out} << kBitNumber << operand.bit;
+char* PutDevice(const TargetOperand& operand, char* at) {
+    if (operand.digits) at = PutPrefix(kDigits, operand.digits, at);
+    if (operand.index != TargetOperand::kNone) at = PutPrefix(kIndex, operand.index, at);
+    if (operand.bit != TargetOperand::kNone) at = PutPrefix(kBitNumber, operand.bit, at);
 
     auto [number, bytes] = NumberOf(operand);
-    Item item(out);
-    item << Describe(operand.device).code;
-    for (; bytes > 0; --bytes, number >>= 8) item << number;
+    char* const start = at++;
+    *at++ = static_cast<char>(Describe(operand.device).code);
+    for (; bytes > 0; --bytes, number >>= 8) *at++ = static_cast<char>(number);
+    return CloseItem(start, at);
 }
 
 }  // namespace
 
 void EncodeDevice(const TargetOperand& operand, std::string& out) {
-    Items items(out);
-    EncodeDevice(operand, items);
+    Room room;
+    AppendRoom(room, PutDevice(operand, room.data()), out);
 }
 
 void EncodeLine(const TargetLine& line, std::string& out) {
-    Items items(out);
-    EncodeInstruction(line, items);
-    for (const TargetOperand& operand : line.Operands()) EncodeDevice(operand, items);
-    if (line.text) Item{items} << kString << *line.text;
+    Room room;
+    char* at = PutInstruction(line, room.data());
+    for (const TargetOperand& operand : line.Operands()) at = PutDevice(operand, at);
+    if (line.text) at = PutText(kString, std::nullopt, *line.text, at);
+    AppendRoom(room, at, out);
 }
 
 std::size_t CodeLineSize(const TargetLine& line) {
@@ -167,6 +151,8 @@ std::size_t CodeLineSize(const TargetLine& line) {
     return size;
 }
 
+void EncodeTextRecord(std::string_view text, std::string& out) { EncodeText(kNote, text, out); }
+void EncodeTextRecordAlt(std::string_view text, std::string& out) { EncodeText(kLabelNote, text, out); }
 std::string EncodeTextRecord(std::string_view text) { return EncodeText(kNote, text); }
 std::string EncodeTextRecordAlt(std::string_view text) { return EncodeText(kLabelNote, text); }
 

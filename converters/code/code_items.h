@@ -18,7 +18,9 @@ void EncodeLine(const TargetLine& line, std::string& out);
 // How many bytes EncodeLine appends. It is quickly found, and serves as its own bound.
 [[nodiscard]] std::size_t CodeLineSize(const TargetLine& line);
 
-// A note, which takes one step. The second kind is for a note at a label.
+// A note, which takes one step. The second kind is for a note at a label. Appended to `out`, or as a string.
+void EncodeTextRecord(std::string_view text, std::string& out);
+void EncodeTextRecordAlt(std::string_view text, std::string& out);
 [[nodiscard]] std::string EncodeTextRecord(std::string_view text);
 [[nodiscard]] std::string EncodeTextRecordAlt(std::string_view text);
 

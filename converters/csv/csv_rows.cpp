@@ -1,14 +1,12 @@
 #include "converters/csv/csv_rows.h"
 
-#include <fmt/compile.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <span>
-#include <utility>
 
 #include "engine/real_text.h"
 #include "engine/statement.h"
@@ -25,74 +23,64 @@ constexpr std::string_view kAfterStatement = "\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t
 constexpr std::string_view kAfterDevice = "\"\t\"\"\t\"\"\t\"\"\r\n";
 constexpr std::string_view kAfterNote = "\"\r\n";
 
-// Collects the short pieces of a row, and hands them to `out` in one append: each append to a std::string checks its
-// room and calls memcpy, and a row has some ten pieces. A piece that does not fit is handed on at once, after those
-// before it.
-class Pieces {
-public:
-    explicit Pieces(std::string& out) : out_(out) {}
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-    ~Pieces() { Flush(); }
+// A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000 does; an
+// integer's takes eleven), Z1 and .F
+constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
 
-    Pieces& operator<<(std::string_view piece) {
-        if (piece.size() > bytes_.size() - size_) return AppendLong(piece);
-        std::memcpy(bytes_.data() + size_, piece.data(), piece.size());
-        size_ += piece.size();
-        return *this;
-    }
-    Pieces& operator<<(char c) { return *this << std::string_view(&c, 1); }
+// A line's rows are written at a cursor, into room for the line's bound, and handed to `out` in one append. The cursor
+// is a local pointer rather than a member, which the compiler could not keep in a register while bytes are stored; a
+// piece of known size is copied without a call.
+char* Put(std::string_view piece, char* at) {
+    std::memcpy(at, piece.data(), piece.size());
+    return at + piece.size();
+}
 
-    // Room for a piece of at most `size` bytes, written in place and then counted by Grow.
-    [[nodiscard]] std::span<char> Room(std::size_t size) {
-        if (size > bytes_.size() - size_) Flush();
-        return std::span(bytes_).subspan(size_, size);
-    }
-    void Grow(std::size_t count) { size_ += count; }
-
-private:
-    void Flush() { out_.append(bytes_.data(), std::exchange(size_, 0)); }
-    // Apart, so that operator<< is small enough to be inlined, and copies a piece of known size without a call.
-    [[gnu::noinline]] Pieces& AppendLong(std::string_view piece) {
-        Flush();
-        out_ += piece;
-        return *this;
-    }
-
-    std::string& out_;
-    std::array<char, 256> bytes_;
-    std::size_t size_ = 0;
-};
+char* Put(char c, char* at) {
+    *at = c;
+    return at + 1;
+}
 
 char Digit(int value) { return "0123456789ABCDEF"[value]; }
 
-void AppendNumber(const TargetOperand& operand, Pieces& out) {
-    if (operand.device == Device::Real) {
-        out << *FormatFloatDecimal(std::bit_cast<float>(operand.number));
-        return;
-    }
-    if (operand.device == Device::RealExp) {
-        out << FormatFloatExp(std::bit_cast<float>(operand.number));
-        return;
-    }
-    constexpr std::size_t kMostDigits = 11;  // -2147483648, or eight hexadecimal digits
-    const std::span<char> digits = out.Room(kMostDigits);
-    const char* end = nullptr;
-    if (Describe(operand.device).hexadecimal) {
-        const auto number = static_cast<uint32_t>(operand.number);
-        end = fmt::format_to(digits.data(), FMT_COMPILE("{:0{}X}"), number, operand.padded ? 3 : 1);
-    } else {
-        end = std::to_chars(digits.data(), digits.data() + digits.size(), operand.number).ptr;
-    }
-    out.Grow(static_cast<std::size_t>(end - digits.data()));
+// At least `least_digits` digits, with leading zeros.
+char* PutHexadecimal(uint32_t number, int least_digits, char* at) {
+    const int digits = std::max(least_digits, static_cast<int>(std::bit_width(number) + 3) / 4);
+    for (int digit = digits - 1; digit >= 0; --digit, number >>= 4) at[digit] = Digit(static_cast<int>(number & 0xF));
+    return at + digits;
 }
 
-void AppendDevice(const TargetOperand& operand, Pieces& out) {
-    if (operand.digits) out << 'K' << Digit(operand.digits);
-    out << Describe(operand.device).name;
-    AppendNumber(operand, out);
-    if (operand.index != TargetOperand::kNone) out << 'Z' << Digit(operand.index);
-    if (operand.bit != TargetOperand::kNone) out << '.' << Digit(operand.bit);
+// Apart, so that the other numbers are written without the room that a real's text takes.
+[[gnu::noinline]] char* PutReal(const TargetOperand& operand, char* at) {
+    const auto value = std::bit_cast<float>(operand.number);
+    return Put(operand.device == Device::Real ? *FormatFloatDecimal(value) : FormatFloatExp(value), at);
+}
+
+char* PutNumber(const TargetOperand& operand, char* at) {
+    if (operand.device == Device::Real || operand.device == Device::RealExp) return PutReal(operand, at);
+    if (Describe(operand.device).hexadecimal) {
+        return PutHexadecimal(static_cast<uint32_t>(operand.number), operand.padded ? 3 : 1, at);
+    }
+    constexpr std::size_t kMostDigits = 11;  // -2147483648
+    return std::to_chars(at, at + kMostDigits, operand.number).ptr;
+}
+
+char* PutDevice(const TargetOperand& operand, char* at) {
+    if (operand.digits) at = Put(Digit(operand.digits), Put('K', at));
+    for (const char letter : Describe(operand.device).name) *at++ = letter;
+    at = PutNumber(operand, at);
+    if (operand.index != TargetOperand::kNone) at = Put(Digit(operand.index), Put('Z', at));
+    if (operand.bit != TargetOperand::kNone) at = Put(Digit(operand.bit), Put('.', at));
+    return at;
+}
+
+// The text between doubled quotes, with each of its own quotes doubled.
+char* PutQuotedText(std::string_view text, char* at) {
+    at = Put("\"\"", at);
+    for (const char c : text) {
+        *at++ = c;
+        if (c == '"') *at++ = c;
+    }
+    return Put("\"\"", at);
 }
 
 std::size_t NumberSize(const TargetOperand& operand) {
@@ -123,8 +111,8 @@ void CsvQuoteCopy(std::string_view text, std::string& out) {
 }
 
 void CsvAppendDevice(const TargetOperand& operand, std::string& out) {
-    Pieces pieces(out);
-    AppendDevice(operand, pieces);
+    std::array<char, kMostCellSize> cell;
+    out.append(cell.data(), static_cast<std::size_t>(PutDevice(operand, cell.data()) - cell.data()));
 }
 
 std::string CsvDeviceText(const TargetOperand& operand) {
@@ -134,28 +122,34 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 }
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
-    Pieces pieces(out);
+    // Nearly every line fits a small array; one with a long text is given room of its own.
+    constexpr std::size_t kUsualRoom = 512;
+    std::array<char, kUsualRoom> usual_room;
+    std::string large_room;
+    const std::size_t bound = CsvLineBound(line);
+    if (bound > usual_room.size()) large_room.resize(bound);
+    char* const start = bound > usual_room.size() ? large_room.data() : usual_room.data();
+
+    char* at = start;
     std::span operands = line.Operands();
-    const auto append_operand = [&] {
-        AppendDevice(operands.front(), pieces);
+    const auto put_operand = [&] {
+        at = PutDevice(operands.front(), at);
         operands = operands.subspan(1);
     };
-    pieces << kToInstruction << line.instruction.name;
-    if (line.instruction.name.empty()) append_operand();  // a label stands in the instruction cell
-    if (line.pulse) pieces << 'P';
-    pieces << kToNextCell;
-    if (line.text) {
-        std::string quoted;
-        CsvQuoteCopy('"' + std::string(*line.text) + '"', quoted);
-        pieces << quoted;
-    }
-    if (!operands.empty()) append_operand();
-    pieces << kAfterDevice;
+    at = Put(line.instruction.name, Put(kToInstruction, at));
+    if (line.instruction.name.empty()) put_operand();  // a label stands in the instruction cell
+    if (line.pulse) at = Put('P', at);
+    at = Put(kToNextCell, at);
+    if (line.text) at = PutQuotedText(*line.text, at);
+    if (!operands.empty()) put_operand();
+    at = Put(kAfterDevice, at);
     while (!operands.empty()) {
-        pieces << kToInstruction << kToNextCell;
-        append_operand();
-        pieces << kAfterDevice;
+        at = Put(kToNextCell, Put(kToInstruction, at));
+        put_operand();
+        at = Put(kAfterDevice, at);
     }
+    assert(static_cast<std::size_t>(at - start) <= bound);
+    out.append(start, static_cast<std::size_t>(at - start));
 }
 
 std::size_t CsvLineSize(const TargetLine& line) {
@@ -178,9 +172,6 @@ std::size_t CsvLineSize(const TargetLine& line) {
 }
 
 std::size_t CsvLineBound(const TargetLine& line) {
-    // A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000
-    // does; an integer's takes eleven), Z1 and .F
-    constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
     constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
     std::size_t size = kRow + line.instruction.name.size() + line.pulse + line.operand_count * (kRow + kMostCellSize);
     if (line.text) size += 2 * line.text->size() + 4;

@@ -29,11 +29,12 @@ TEST(Cp932, ConvertsBothWays) {
     EXPECT_EQ(FromUtf8("\u301C"), "\x81\x60");
 }
 
-// A file's bytes are written in blocks where the text is ASCII, and a character at a time around the rest.
+// A file's bytes are written in blocks where the text is ASCII, and a character at a time around the rest: one alone,
+// or a run of them.
 TEST(Cp932, WritesTheBytesOfAUtf16File) {
     std::string bytes = std::string(100, 'x');  // a buffer that held more than the next piece
     for (std::size_t before = 0; before < 70; ++before) {
-        for (const std::string_view other : {"\x82\xA0", "\xB1", "\x82", "\x85Z"}) {
+        for (const std::string_view other : {"\x82\xA0", "\xB1", "\x82", "\x85Z", "\x82\xA0\x95\x5C\xB1"}) {
             const std::string text = std::string(before, 'a') + std::string(other) + std::string(40, 'b');
             std::string expected;
             for (const char16_t unit : ToUtf16(text))

@@ -119,6 +119,18 @@ TEST_F(FileSystemTest, ABatchIsPutInPlaceWholeOrNotAtAll) {
     EXPECT_THAT(drive_.Files(), ElementsAre("a", "b", "folder/kept", "outside"));
 }
 
+// In a folder that no one sees yet, each file goes in its place at once, and a name that is taken is refused.
+TEST_F(FileSystemTest, ABatchInAFolderOfItsOwnWritesEachFileInItsPlace) {
+    drive_.Write("folder/taken", "old");
+    FileBatch batch(files_, FileBatch::Placing::InPlace);
+    EXPECT_EQ(batch.Add(R"(C:\folder\new)", "new"), FileError::None);
+    EXPECT_EQ(drive_.Read("folder/new"), "new");
+    EXPECT_EQ(batch.Add(R"(C:\folder\taken)", "x"), FileError::FolderInPlace);
+    EXPECT_EQ(drive_.Read("folder/taken"), "old");
+    EXPECT_EQ(batch.Commit(), FileError::None);
+    EXPECT_THAT(drive_.Files(), ElementsAre("folder/new", "folder/taken"));
+}
+
 TEST_F(FileSystemTest, AFailedCommitLeavesNoTemporaryFile) {
     FileBatch batch(files_);
     EXPECT_EQ(batch.Add(R"(C:\a)", "a"), FileError::None);

@@ -156,8 +156,8 @@ private:
         const std::string name = info ? info->name : "";
         ListError(error >= kOperandError && error <= kPendingAndContactError ? kOperandError : error, step, name);
         if (!with_note) return;
-        const std::string note = context_.texts.Format(TextId::ErrorNote, totals_.errors, name, index_);
-        WriteNote(EncodeTextRecord(note), note);
+        context_.texts.FormatInto(note_, TextId::ErrorNote, totals_.errors, name, index_);
+        WriteNote(note_, false);
     }
 
     // The line's own warning comes first, then those beside it. Their notes go to the last output, ahead of a closing
@@ -177,9 +177,8 @@ private:
         const auto write_note = [&](Result warning, std::string_view text) {
             const int level = ListWarning(warning, step, text);
             if (!has_notes) return;
-            const std::string note =
-                context_.texts.Format(TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
-            WriteNote(warning == kInterruptLabelWarning ? EncodeTextRecordAlt(note) : EncodeTextRecord(note), note);
+            context_.texts.FormatInto(note_, TextId::WarningNote, totals_.warnings, level, Line()[0], index_);
+            WriteNote(note_, warning == kInterruptLabelWarning);
         };
         if (IsWarning(result)) write_note(result, Line()[0]);
         for (const auto& [warning, text] : others) write_note(warning, text.empty() ? Line()[0] : text);
@@ -212,8 +211,10 @@ private:
         }
     }
 
-    void WriteNote(std::string_view item, std::string_view note) {
-        Write(item, 1, {});
+    void WriteNote(std::string_view note, bool at_label) {
+        note_item_.clear();
+        at_label ? EncodeTextRecordAlt(note, note_item_) : EncodeTextRecord(note, note_item_);
+        Write(note_item_, 1, {});
         CsvWriteNoteRow(note, program_.ladder_csv);
     }
 
@@ -240,6 +241,9 @@ private:
     const Output* held_label_ = nullptr;  // in the engine, until its next instruction
     bool is_guard_due_ = false;           // the caution and the stop of the rung are still to be written
     bool reported_statement_before_end_ = false;
+    // The last note and its item, kept so that each note is made in the room of the one before.
+    std::string note_;
+    std::string note_item_;
 };
 
 }  // namespace

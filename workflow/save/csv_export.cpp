@@ -12,9 +12,10 @@ constexpr std::string_view kLadderFile = "Ladder.CSV";
 constexpr std::string_view kGlobalCommentFile = "GComment.CSV";
 constexpr std::string_view kLocalCommentFile = "LComment.CSV";
 
-// Takes some rows off `rows`: whole ones, so that no character is split.
+// Takes some rows off `rows`: whole ones, so that no character is split. A piece is large enough that a program of
+// megabytes takes a few dozen writes, and small enough that its UTF-16 stays in the processor's cache.
 std::string_view TakeRows(std::string_view& rows) {
-    constexpr std::size_t kPieceBytes = 32 * 1024;
+    constexpr std::size_t kPieceBytes = 128 * 1024;
     const std::size_t row_end = rows.find('\n', kPieceBytes);
     const std::string_view piece = rows.substr(0, row_end == std::string_view::npos ? row_end : row_end + 1);
     rows.remove_prefix(piece.size());

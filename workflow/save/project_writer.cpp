@@ -23,10 +23,11 @@ std::string SampleFolder(const CGlobalData& global) {
     return global.IsProcessCpu() ? R"(Prj\JB6VR)" : global.IsSmallCpu() ? R"(Prj\JA1)" : R"(Prj\JB3R)";
 }
 
-// Writes the project's folders and files below `base`, and puts the files in place together. A failure is shown with
-// the file's name below `folder`, where the project is to stand, and with `outcome`.
+// Writes the project's folders and files below `base`, and puts the files in place together: in a staged folder, which
+// no one sees until it is complete, each in its place at once. A failure is shown with the file's name below `folder`,
+// where the project is to stand, and with `outcome`.
 bool WriteFiles(const Context& context, std::string_view base, std::string_view folder,
-                std::span<const ProjectFile> project_files, TextId outcome) {
+                std::span<const ProjectFile> project_files, TextId outcome, platform::FileBatch::Placing placing) {
     const platform::FileSystem& files = context.files;
     const auto shown = [&](std::string_view path) { return JoinPath(folder, path.substr(JoinPath(base, "").size())); };
     // A link where a folder of the project belongs is replaced, never written through.
@@ -37,7 +38,7 @@ bool WriteFiles(const Context& context, std::string_view base, std::string_view 
             {texts.Format(TextId::FolderFailed, texts[TextId::CreateFolderFailed], failed_folder, texts[outcome])});
         return false;
     }
-    platform::FileBatch batch(files);
+    platform::FileBatch batch(files, placing);
     for (const ProjectFile& file : project_files) {
         platform::FileContent sample;
         if (!file.sample.empty()) {
@@ -62,7 +63,7 @@ bool ReplaceProject(const Context& context, std::string_view folder, std::span<c
     const Texts& texts = context.texts;
     platform::StagedFolder staged(context.files, folder);
     if (!context.Succeeded(staged.Error(), folder, kOutcome) ||
-        !WriteFiles(context, staged.Path(), folder, project_files, kOutcome)) {
+        !WriteFiles(context, staged.Path(), folder, project_files, kOutcome, platform::FileBatch::Placing::InPlace)) {
         return false;
     }
     const FileError committed = staged.Commit();
@@ -112,7 +113,8 @@ bool WriteProjectFolder(const Context& context, const SaveTarget& target, const 
     // clang-format on
     const std::string folder = JoinPath(target.folder, target.name);
     if (IsProjectFolder(context.files, folder)) return ReplaceProject(context, folder, project_files);
-    return WriteFiles(context, folder, folder, project_files, TextId::ProjectNotSaved);
+    return WriteFiles(context, folder, folder, project_files, TextId::ProjectNotSaved,
+                      platform::FileBatch::Placing::Beside);
 }
 
 }  // namespace zelvor

@@ -12,9 +12,14 @@ constexpr std::string_view kCSeriesLine = "PCTYPE=0";
 }  // namespace
 
 std::string FormatStatusFile(std::span<const std::string> lines, bool is_series3, const Texts& texts) {
+    // The text takes half a megabyte for a large program, so it is given its room at once.
+    const std::string_view signature = texts[TextId::StatusFileSignature];
+    std::size_t size = signature.size() + kSeries3Line.size() + 2 * kCrLf.size();
+    for (const std::string& line : lines) size += line.size() + kCrLf.size();
     std::string text;
+    text.reserve(size);
     const auto add = [&text](std::string_view line) { text.append(line).append(kCrLf); };
-    add(texts[TextId::StatusFileSignature]);
+    add(signature);
     add(is_series3 ? kSeries3Line : kCSeriesLine);
     for (const std::string& line : lines) add(line);
     return text;
