@@ -4,6 +4,7 @@
 //     CS/CJ      12.05   H10    W3    A1    T0005    C0005    D100     *D100   @D100    E5    #00FF   &100   -5   CF113
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,8 @@ struct Operand {
 // Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]. Only characters count: the second byte
 // of ダ is that of "_".
 [[nodiscard]] constexpr bool HasUnsupportedOperandSyntax(std::string_view text) {
+    // Most operands hold none of these bytes, and need not be read a character at a time.
+    if (std::ranges::none_of(text, [](char c) { return c == '[' || c == '_' || c == ','; })) return false;
     for (std::size_t at = 0; at < text.size(); at += cp932::CharLength(text, at)) {
         if (text[at] == '[' || text[at] == '_' || text[at] == ',') return true;
     }
