@@ -57,7 +57,8 @@ Prefix FindPrefix(std::string_view text, Series series) {
     if (text.front() >= '0' && text.front() <= '9') return {"", Area::Channel};
     using Prefixes = std::span<const Prefix>;
     for (const Prefix& prefix : series == Series::CsCj ? Prefixes(kCsCjPrefixes) : Prefixes(kCSeriesPrefixes)) {
-        if (text.front() == prefix.text.front() && text.starts_with(prefix.text)) return prefix;
+        if (text.front() != prefix.text.front()) continue;
+        if (prefix.text.size() == 1 || text.starts_with(prefix.text)) return prefix;
     }
     return {};
 }

@@ -75,13 +75,10 @@ void Encode(const WriterContext& context, Conversion& conversion) {
 SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series, const InstructionFacts& facts,
                                      EarlierHalf earlier_half)
     : strings_(strings),
+      series_(series),
       facts_(facts),
       earlier_half_(earlier_half),
-      prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {
-    for (int i = 0; i < kMaxOperands; ++i) {
-        if (!strings[i + 1].empty()) operands_[i] = ParseOperand(strings[i + 1], series);
-    }
-}
+      prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {}
 
 MaybeOperand Writer::bit(int position) {
     const Operand& operand = source()[position];
