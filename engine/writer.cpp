@@ -78,7 +78,8 @@ SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series s
       series_(series),
       facts_(facts),
       earlier_half_(earlier_half),
-      prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {}
+      prefix_(strings[0].begin(),
+              std::ranges::find_if(strings[0], [](char c) { return c != '!' && c != '@' && c != '%'; })) {}
 
 MaybeOperand Writer::bit(int position) {
     const Operand& operand = source()[position];

@@ -144,7 +144,8 @@ private:
             return;
         }
         const bool pending_failed = result == kPendingError || result == kPendingAndContactError;
-        WriteChecked(pending, pending_failed ? result : kConverted, true);
+        // Most lines have no earlier half.
+        if (pending_failed || !pending.lines.empty()) WriteChecked(pending, pending_failed ? result : kConverted, true);
         if (IsWarning(result) || !warnings.empty()) return WriteWithWarnings(own, result, warnings);
         WriteChecked(own, result == kPendingError ? kConverted : result, !IsContactError(result));
     }

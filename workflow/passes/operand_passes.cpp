@@ -1,5 +1,6 @@
 // The passes that look at operands: symbols, the numbers of interlocks, jumps and timers, and special units.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <utility>
 
@@ -18,6 +19,10 @@ auto OperandsOf(auto& line) {
 
 // On CS/CJ an area is one letter, and not every model has every area: a declared L1 or E1 is a symbol.
 bool IsNeverSymbol(std::string_view text, Series series) {
+    // Those of CS/CJ begin with a digit or with the prefix of a constant, which is where most symbols are told apart.
+    const bool may_be_channel_or_constant = !text.empty() && (std::isdigit(static_cast<unsigned char>(text.front())) ||
+                                                              IsOneOf(text.substr(0, 1), "#", "&", "+", "-"));
+    if (series == Series::CsCj && !may_be_channel_or_constant) return false;
     const Operand operand = ParseOperand(text, series);
     return operand.number && (series != Series::CsCj || operand.Is(Area::Channel) || operand.IsConstant());
 }
