@@ -159,23 +159,6 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
 
 }  // namespace
 
-// Every operand passes here, so it is written out for the two bases that it takes.
-std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
-    if (digits.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (char c : digits) {
-        auto digit = static_cast<unsigned>(c - '0');
-        if (digit > 9 && base == 16) {
-            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
-            digit = letter < 6 ? letter + 10 : base;
-        }
-        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
-        value = value * base + digit;
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
-
 Operand ParseOperand(std::string_view text, Series series) { return Parse(text, series, false); }
 
 Operand ParseAddress(std::string_view text, Series series) { return Parse(text, series, true); }

@@ -97,7 +97,22 @@ struct Operand {
 }
 
 // The value of a text that is nothing but digits and fits 32 bits. The base is 10 or 16; a hexadecimal digit may be
-// written in either case.
-[[nodiscard]] std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10);
+// written in either case. Every operand passes here, so it is written out for the two bases that it takes, where the
+// compiler can make one loop of each.
+[[nodiscard]] constexpr std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10) {
+    if (digits.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : digits) {
+        auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9 && base == 16) {
+            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
+            digit = letter < 6 ? letter + 10 : base;
+        }
+        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
+        value = value * base + digit;
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
 
 }  // namespace zelvor
