@@ -4,20 +4,22 @@
 
 namespace zelvor {
 
-// The fields are those that SplitInstruction finds. In a line too long for the places of its fields to be kept, they
-// count as written.
 WorkingLines::WorkingLines(const SourceLines& source_lines) {
     lines_.reserve(source_lines.size());
     for (std::string_view text : source_lines) {
         Line& line = lines_.emplace_back(Line{text.data()});
-        const ProgLine fields = SplitInstruction(text);
-        for (std::size_t element = 0; element < kReadFields; ++element) {
-            if (text.size() > std::numeric_limits<uint8_t>::max()) {
-                Write(line, element, fields[element]);
-            } else if (!fields[element].empty()) {
-                line.begins[element] = static_cast<uint8_t>(fields[element].data() - text.data());
-                line.sizes[element] = static_cast<uint8_t>(fields[element].size());
-            }
+        if (text.size() > std::numeric_limits<uint8_t>::max()) {
+            // The places of its fields would not fit: they count as written.
+            const ProgLine fields = SplitInstruction(text);
+            for (std::size_t element = 0; element < kReadFields; ++element) Write(line, element, fields[element]);
+            continue;
+        }
+        // The fields that SplitInstruction finds.
+        std::string_view rest = text;
+        for (std::size_t element = 0; element < kReadFields && !rest.empty(); ++element) {
+            const std::string_view field = TakeField(rest, ' ');
+            line.begins[element] = static_cast<uint8_t>(field.data() - text.data());
+            line.sizes[element] = static_cast<uint8_t>(field.size());
         }
     }
 }
