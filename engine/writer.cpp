@@ -198,7 +198,10 @@ void Writer::CheckRealDigits(const TargetOperand& operand) {
 // With the I/O numbers packed in slot order, an empty slot's channel 27 may take the number 29, which internal relay
 // channel 29 keeps: both become M464 to M479.
 void Writer::CheckSharedInternalWord(const TargetOperand& operand) {
-    if (operand.device != Device::M || operand.substitute || operand.index != TargetOperand::kNone) return;
+    if (operand.device != Device::M || !resolver_.Channels().HasSharedInternalWords() || operand.substitute ||
+        operand.index != TargetOperand::kNone) {
+        return;
+    }
     const int end = operand.number + std::max({operand.extent, operand.used, 1});
     for (int word = operand.number / kBitsPerWord; word * kBitsPerWord < end; ++word) {
         if (!resolver_.Channels().IsSharedInternalWord(word)) continue;
