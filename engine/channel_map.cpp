@@ -219,6 +219,7 @@ void ChannelMap::MarkSharedInternalWords() {
         if (seen[channel.number]) shared_internal_.set(channel.number);
         seen.set(channel.number);
     }
+    has_shared_internal_words_ = shared_internal_.any();
 }
 
 }  // namespace zelvor

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] bool IsSharedInternalWord(int word) const {
         return word >= 0 && word < kChannels && shared_internal_[word];
     }
+    // Whether any word is, as in few programs.
+    [[nodiscard]] bool HasSharedInternalWords() const { return has_shared_internal_words_; }
     // Whether any channel is a special I/O unit's.
     [[nodiscard]] bool HasSpecialUnits() const { return has_special_units_; }
 
@@ -61,6 +63,7 @@ private:
     std::array<Channel, kChannels> channels_;
     std::bitset<kChannels> shared_internal_;
     bool has_special_units_ = false;
+    bool has_shared_internal_words_ = false;
 };
 
 }  // namespace zelvor

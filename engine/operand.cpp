@@ -57,15 +57,19 @@ Prefix FindPrefix(std::string_view text, Series series) {
     if (text.front() >= '0' && text.front() <= '9') return {"", Area::Channel};
     using Prefixes = std::span<const Prefix>;
     for (const Prefix& prefix : series == Series::CsCj ? Prefixes(kCsCjPrefixes) : Prefixes(kCSeriesPrefixes)) {
-        if (text.front() == prefix.text.front() && text.starts_with(prefix.text)) return prefix;
+        if (text.front() != prefix.text.front()) continue;
+        if (prefix.text.size() == 1 || text.starts_with(prefix.text)) return prefix;
     }
     return {};
 }
 
-std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
-    const auto number = ParseDigits(digits, base);
+std::optional<int> AsWordNumber(std::optional<uint32_t> number) {
     if (!number || *number > kMaxWordNumber) return std::nullopt;
     return *number;
+}
+
+std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
+    return AsWordNumber(ParseDigits(digits, base));
 }
 
 // Reads "word" or "word.bit". An address may leave the word out, for word 0.
@@ -86,24 +90,48 @@ int LeadingValue(std::string_view text) {
     return static_cast<int>(error == std::errc::result_out_of_range ? kMaxWordNumber : std::min(value, kMaxWordNumber));
 }
 
-// +1.5, -2.5E3 or &1.5
-std::optional<float> DecimalReal(std::string_view text) {
+// +1.5, -2.5E3 or &1.5. Digits alone, which most constants are, read as the whole number that they already gave.
+std::optional<float> DecimalReal(std::string_view text, std::optional<uint32_t> whole) {
     const std::string_view digits = text.substr(1);
-    double value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) return std::nullopt;
+    double value = whole.value_or(0);
+    if (!whole) {
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || stop != digits.data() + digits.size() || digits.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
     return static_cast<float>(text.starts_with('-') ? -value : value);
 }
 
 // "#" gives the bits of a single-precision number: #3F800000 is 1.
-std::optional<float> ReadReal(const Operand& constant) {
+std::optional<float> ReadReal(const Operand& constant, std::optional<uint32_t> digits) {
     std::optional<float> real;
     if (!constant.Is(Area::Hexadecimal)) {
-        real = DecimalReal(constant.text);
+        real = DecimalReal(constant.text, digits);
     } else if (constant.number) {
         real = std::bit_cast<float>(*constant.number);
     }
     return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
+// Each of the constant's readings from its digits, each digit read once for each base: "&" and the signed ones are
+// decimal, which is also the reading of BCD, and "#" hexadecimal.
+void ReadConstant(std::string_view digits_text, bool is_negative, Series series, Operand& constant) {
+    const bool is_hexadecimal = constant.Is(Area::Hexadecimal);
+    const auto digits = ParseDigits(digits_text, is_hexadecimal ? 16 : 10);
+    // A constant keeps the bits of its value, and holds none that 32 bits cannot: from -2^31 to FFFFFFFF.
+    const int64_t value = is_negative ? -int64_t{digits.value_or(0)} : digits.value_or(0);
+    if (digits && value >= INT32_MIN) {
+        constant.number = static_cast<int32_t>(value);
+        constant.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
+    }
+    if (constant.IsUnsignedConstant()) constant.bcd = is_hexadecimal ? ParseDigits(digits_text) : digits;
+    constant.real = ReadReal(constant, digits);
+    // As ParseInstructionNumber reads it: a "#" number is hexadecimal on CS/CJ and BCD on the C series. A signed
+    // constant is none.
+    if (constant.IsUnsignedConstant()) {
+        constant.instruction_number = AsWordNumber(is_hexadecimal && series != Series::CsCj ? constant.bcd : digits);
+    }
 }
 
 Operand Parse(std::string_view text, Series series, bool is_address) {
@@ -111,44 +139,25 @@ Operand Parse(std::string_view text, Series series, bool is_address) {
     Operand operand{text, prefix.area, prefix.indirection};
     const std::string_view rest = text.substr(prefix.text.size());
     if (operand.IsConstant()) {
-        // A constant keeps the bits of its value, and holds none that 32 bits cannot: from -2^31 to FFFFFFFF.
-        const auto digits = ParseDigits(rest, operand.Is(Area::Hexadecimal) ? 16 : 10);
-        const int64_t value = prefix.text == "-" ? -int64_t{digits.value_or(0)} : digits.value_or(0);
-        if (digits && value >= INT32_MIN) {
-            operand.number = static_cast<int32_t>(value);
-            operand.fits_word = value >= INT16_MIN && value <= UINT16_MAX;
-        }
-        if (operand.IsUnsignedConstant()) operand.bcd = ParseDigits(rest);
-        operand.real = ReadReal(operand);
-    } else if (is_address && operand.Is(Area::ConditionFlag)) {
+        ReadConstant(rest, prefix.text == "-", series, operand);
+        return operand;
+    }
+    if (is_address && operand.Is(Area::ConditionFlag)) {
         operand.number = LeadingValue(rest);
     } else if (!operand.Is(Area::Unknown)) {
         SplitChannelBit(rest, operand, is_address);
     }
-    // A channel's digits are the whole text, and have been read already.
-    operand.instruction_number = operand.Is(Area::Channel) ? (operand.bit ? std::nullopt : operand.number)
-                                                           : ParseInstructionNumber(text, series);
+    if (operand.Is(Area::Channel)) {
+        // A channel's digits are the whole text, and have been read already.
+        if (!operand.bit) operand.instruction_number = operand.number;
+    } else if (text.starts_with('T') || text.starts_with('C')) {
+        // Of the texts that no constant or channel begins, only those of timers and counters hold a number.
+        operand.instruction_number = ParseInstructionNumber(text, series);
+    }
     return operand;
 }
 
 }  // namespace
-
-// Every operand passes here, so it is written out for the two bases that it takes.
-std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
-    if (digits.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (char c : digits) {
-        auto digit = static_cast<unsigned>(c - '0');
-        if (digit > 9 && base == 16) {
-            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
-            digit = letter < 6 ? letter + 10 : base;
-        }
-        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
-        value = value * base + digit;
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
 
 Operand ParseOperand(std::string_view text, Series series) { return Parse(text, series, false); }
 

@@ -4,6 +4,7 @@
 //     CS/CJ      12.05   H10    W3    A1    T0005    C0005    D100     *D100   @D100    E5    #00FF   &100   -5   CF113
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,8 @@ struct Operand {
 // Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]. Only characters count: the second byte
 // of ダ is that of "_".
 [[nodiscard]] constexpr bool HasUnsupportedOperandSyntax(std::string_view text) {
+    // Most operands hold none of these bytes, and need not be read a character at a time.
+    if (std::ranges::none_of(text, [](char c) { return c == '[' || c == '_' || c == ','; })) return false;
     for (std::size_t at = 0; at < text.size(); at += cp932::CharLength(text, at)) {
         if (text[at] == '[' || text[at] == '_' || text[at] == ',') return true;
     }
@@ -94,7 +97,22 @@ struct Operand {
 }
 
 // The value of a text that is nothing but digits and fits 32 bits. The base is 10 or 16; a hexadecimal digit may be
-// written in either case.
-[[nodiscard]] std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10);
+// written in either case. Every operand passes here, so it is written out for the two bases that it takes, where the
+// compiler can make one loop of each.
+[[nodiscard]] constexpr std::optional<uint32_t> ParseDigits(std::string_view digits, int base = 10) {
+    if (digits.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : digits) {
+        auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9 && base == 16) {
+            const auto letter = static_cast<unsigned>((c | 0x20) - 'a');  // either case
+            digit = letter < 6 ? letter + 10 : base;
+        }
+        if (digit >= static_cast<unsigned>(base)) return std::nullopt;
+        value = value * base + digit;
+        if (value > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
 
 }  // namespace zelvor

@@ -75,13 +75,11 @@ void Encode(const WriterContext& context, Conversion& conversion) {
 SourceInstruction::SourceInstruction(const InstructionStrings& strings, Series series, const InstructionFacts& facts,
                                      EarlierHalf earlier_half)
     : strings_(strings),
+      series_(series),
       facts_(facts),
       earlier_half_(earlier_half),
-      prefix_(strings[0].substr(0, strings[0].find_first_not_of("!@%"))) {
-    for (int i = 0; i < kMaxOperands; ++i) {
-        if (!strings[i + 1].empty()) operands_[i] = ParseOperand(strings[i + 1], series);
-    }
-}
+      prefix_(strings[0].begin(),
+              std::ranges::find_if(strings[0], [](char c) { return c != '!' && c != '@' && c != '%'; })) {}
 
 MaybeOperand Writer::bit(int position) {
     const Operand& operand = source()[position];
@@ -200,7 +198,10 @@ void Writer::CheckRealDigits(const TargetOperand& operand) {
 // With the I/O numbers packed in slot order, an empty slot's channel 27 may take the number 29, which internal relay
 // channel 29 keeps: both become M464 to M479.
 void Writer::CheckSharedInternalWord(const TargetOperand& operand) {
-    if (operand.device != Device::M || operand.substitute || operand.index != TargetOperand::kNone) return;
+    if (operand.device != Device::M || !resolver_.Channels().HasSharedInternalWords() || operand.substitute ||
+        operand.index != TargetOperand::kNone) {
+        return;
+    }
     const int end = operand.number + std::max({operand.extent, operand.used, 1});
     for (int word = operand.number / kBitsPerWord; word * kBitsPerWord < end; ++word) {
         if (!resolver_.Channels().IsSharedInternalWord(word)) continue;

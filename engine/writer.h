@@ -56,18 +56,29 @@ public:
     [[nodiscard]] bool IsFalling() const { return prefix_.ends_with('%'); }
     // Whether outputs follow that need the same condition.
     [[nodiscard]] bool KeepsCondition() const { return strings_[mark::kNewBlockElement] != mark::kNewBlock; }
-    // Operands count from 1, as their elements do.
-    [[nodiscard]] const Operand& operator[](int position) const { return operands_[position - 1]; }
+    // Operands count from 1, as their elements do. Each is read when it is first asked for: of many lines a converter
+    // never looks at some elements, which hold the marks of the passes.
+    [[nodiscard]] const Operand& operator[](int position) const {
+        const auto bit = static_cast<uint8_t>(1U << (position - 1));
+        Operand& operand = operands_[position - 1];
+        if ((read_ & bit) == 0) {
+            read_ |= bit;
+            if (!strings_[position].empty()) operand = ParseOperand(strings_[position], series_);
+        }
+        return operand;
+    }
     // As the source wrote the line: MRD and MPP were LD TR.
     [[nodiscard]] const InstructionFacts& Facts() const { return facts_; }
     [[nodiscard]] EarlierHalf PendingHalf() const { return earlier_half_; }
 
 private:
     InstructionStrings strings_;
+    Series series_;
     InstructionFacts facts_;
     EarlierHalf earlier_half_;
     std::string_view prefix_;
-    std::array<Operand, kMaxOperands> operands_;
+    mutable std::array<Operand, kMaxOperands> operands_;
+    mutable uint8_t read_ = 0;  // a bit for each operand in operands_ that has been read
 };
 
 // One target instruction, complete. It holds all that it names, so that a list of them outlives the sequence that

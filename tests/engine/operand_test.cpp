@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace zelvor {
 namespace {
 
@@ -65,6 +67,39 @@ TEST(Operand, AnUnsignedConstantKnowsItsDigitsReadAsDecimal) {
     for (const auto& [text, digits] : cases) {
         EXPECT_EQ(CsCj(text).bcd, digits) << text;
         EXPECT_EQ(ParseOperand(text, Series::C).bcd, digits) << text;
+    }
+}
+
+// Digits alone read as the whole number that they give, anything else as a decimal real, and "#" as the bits of one.
+TEST(Operand, AConstantKnowsItsRealAndItsInstructionNumber) {
+    using Real = std::optional<float>;
+    const struct {
+        const char* text;
+        Series series;
+        Real real;
+        Number instruction_number;
+    } cases[] = {
+        {"&30", Series::CsCj, 30.0F, 30},
+        {"+30", Series::CsCj, 30.0F, kNone},
+        {"-7", Series::CsCj, -7.0F, kNone},
+        {"&0100", Series::C, 100.0F, 100},
+        {"&4294967295", Series::CsCj, 4294967296.0F, kNone},    // the nearest single-precision number
+        {"&99999999999", Series::CsCj, 99999997952.0F, kNone},  // past 32 bits: read as a real alone
+        {"&1.5", Series::CsCj, 1.5F, kNone},
+        {"+2.5E3", Series::CsCj, 2500.0F, kNone},
+        {"-0.25", Series::CsCj, -0.25F, kNone},
+        {"&1.5.0", Series::CsCj, std::nullopt, kNone},
+        {"+-5", Series::CsCj, std::nullopt, kNone},
+        {"#3F800000", Series::CsCj, 1.0F, kNone},
+        {"#0100", Series::CsCj, std::bit_cast<float>(0x100), 0x100},
+        {"#0100", Series::C, std::bit_cast<float>(0x100), 100},
+        {"#00FF", Series::C, std::bit_cast<float>(0xFF), kNone},
+        {"#7F800000", Series::CsCj, std::nullopt, kNone},  // infinity
+    };
+    for (const auto& c : cases) {
+        const Operand constant = ParseOperand(c.text, c.series);
+        EXPECT_EQ(constant.real, c.real) << c.text;
+        EXPECT_EQ(constant.instruction_number, c.instruction_number) << c.text;
     }
 }
 

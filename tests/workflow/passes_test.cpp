@@ -22,6 +22,23 @@ void Expect(auto pass, std::initializer_list<Case> cases) {
     }
 }
 
+// A line stays a view into its text until a pass writes into it, in any order of elements and however long it is.
+TEST(WorkingLines, KeepWhatThePassesWriteBesideTheText) {
+    const std::string long_operand(300, 'A');
+    const std::string long_line = "MOV(021) " + long_operand + " D1";
+    WorkingLines lines(SourceLines{"LD  a", "MOV(021) b c", long_line});
+    lines.Set(1, 6, "HELD");
+    lines.Set(1, 2, "x");
+    lines.Set(1, 0, "MOVL(498)");
+    lines.Set(1, 2, "y");
+    lines.Set(2, 3, "LD");
+    lines.Set(0, 3, "");
+    EXPECT_EQ(PrintProgram(lines), "LD  a|MOVL(498) b y    HELD|" + long_line + " LD");
+    EXPECT_EQ(lines.Field(1, 1), "b");
+    EXPECT_EQ(lines.Field(1, 6), "HELD");
+    EXPECT_EQ(lines.Field(2, 1), long_operand);
+}
+
 TEST(Passes, BlockProgramsBecomeNops) {
     Expect([](WorkingProgram& program) { EXPECT_TRUE(CheckBprgBend(program)); },
            {{"BPRG(96) 1|LD a|IF<02>|BEND<01>|LD b", "BPRG(96) 1|NOP(00) a|NOP(00)|BEND<01>|LD b"}});

@@ -70,6 +70,7 @@ public:
         context_.engine.Init();
         RunPasses();
         for (index_ = 0; index_ < working_.lines.size(); ++index_) {
+            line_ = working_.lines[index_];
             WriteStatements();
             CheckRungStart();
             WriteHeldLabel();
@@ -86,7 +87,7 @@ public:
     }
 
 private:
-    [[nodiscard]] const ProgLine& Line() const { return working_.lines[index_]; }
+    [[nodiscard]] const ProgLine& Line() const { return line_; }
     [[nodiscard]] const InstructionFacts& Facts() const { return working_.facts[index_]; }
 
     void RunPasses() {
@@ -143,7 +144,8 @@ private:
             return;
         }
         const bool pending_failed = result == kPendingError || result == kPendingAndContactError;
-        WriteChecked(pending, pending_failed ? result : kConverted, true);
+        // Most lines have no earlier half.
+        if (pending_failed || !pending.lines.empty()) WriteChecked(pending, pending_failed ? result : kConverted, true);
         if (IsWarning(result) || !warnings.empty()) return WriteWithWarnings(own, result, warnings);
         WriteChecked(own, result == kPendingError ? kConverted : result, !IsContactError(result));
     }
@@ -236,6 +238,7 @@ private:
 
     ConversionTotals totals_;
     std::size_t index_ = 0;
+    ProgLine line_;  // the line at index_, as the passes left it
     std::size_t next_statement_ = 0;
     std::size_t next_rung_ = 0;
     const Output* held_label_ = nullptr;  // in the engine, until its next instruction

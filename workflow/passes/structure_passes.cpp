@@ -23,8 +23,8 @@ void ForEachWithInputs(const WorkingProgram& program, Role role, auto visit) {
 }
 
 void MarkPending(WorkingProgram& program, std::size_t opener, std::initializer_list<std::string_view> pending) {
-    const std::size_t element = program.facts[opener].pending_mark;
-    std::ranges::copy(pending, program.lines[opener].begin() + element);
+    std::size_t element = program.facts[opener].pending_mark;
+    for (std::string_view text : pending) program.lines.Set(opener, element++, text);
 }
 
 // Whether the next output, directly or through contacts, hangs on the condition that stands before these lines.
@@ -48,9 +48,9 @@ bool UsesEarlierCondition(std::span<const InstructionFacts> following) {
 
 constexpr uint32_t kTemporaryRelays = 16;
 
-// The 3 of TR3.
-std::optional<uint32_t> TemporaryRelay(const ProgLine& line) {
-    const auto number = line[1].starts_with("TR") ? ParseDigits(line[1].substr(2)) : std::nullopt;
+// The 3 of TR3, the first operand of a line.
+std::optional<uint32_t> TemporaryRelay(std::string_view operand) {
+    const auto number = operand.starts_with("TR") ? ParseDigits(operand.substr(2)) : std::nullopt;
     return number && *number < kTemporaryRelays ? number : std::nullopt;
 }
 
@@ -60,10 +60,10 @@ std::optional<uint32_t> TemporaryRelay(const ProgLine& line) {
 //     LD 10.00 / AND 10.01 / KEEP(11) 10.01        LD W0.00 / LD C0001 / CNT 0001 #3
 //
 // The first resets the bit in the scan that sets it, the second the counter in the scan that counts it up.
-Operand WrittenByEarlierHalf(const ProgLine& line, MultiInput half, Series series) {
-    if (half == MultiInput::Keep) return ParseOperand(line[1], series);
+Operand WrittenByEarlierHalf(std::string_view operand, MultiInput half, Series series) {
+    if (half == MultiInput::Keep) return ParseOperand(operand, series);
     Operand coil{.area = half == MultiInput::Timer ? Area::Timer : Area::Counter};
-    if (const auto number = ParseInstructionNumber(line[1], series)) coil.number = *number;
+    if (const auto number = ParseInstructionNumber(operand, series)) coil.number = *number;
     return coil;
 }
 
@@ -87,16 +87,16 @@ bool Reads(const Operand& read, const Operand& written, int words) {
 // Looks at the operands of the lines from the opener of the reset input up to the instruction, and not at the marks
 // behind those of an opener.
 bool ResetReadsEarlierHalf(const WorkingProgram& program, std::size_t opener, std::size_t instruction) {
-    const Operand written =
-        WrittenByEarlierHalf(program.lines[instruction], program.facts[instruction].multi_input, program.series);
+    const Operand written = WrittenByEarlierHalf(program.lines.Field(instruction, 1),
+                                                 program.facts[instruction].multi_input, program.series);
     for (std::size_t index = opener; index < instruction; ++index) {
-        const ProgLine& line = program.lines[index];
         const Role role = program.facts[index].role;
         const std::size_t operands = role == Role::Load          ? 1
                                      : role == Role::CompareLoad ? 2
                                                                  : SourceInstruction::kMaxOperands;
-        const int words = ComparedWords(line[0]);
-        for (std::string_view text : std::span(line).subspan(1, operands)) {
+        const int words = ComparedWords(program.lines.Field(index, 0));
+        for (std::size_t element = 1; element <= operands; ++element) {
+            const std::string_view text = program.lines.Field(index, element);
             if (text.empty()) break;
             if (Reads(ParseOperand(text, program.series), written, words)) return true;
         }
@@ -112,7 +112,7 @@ bool CanHoldInputs(const WorkingProgram& program, std::size_t opener, std::size_
         const Role role = program.facts[index].role;
         const bool tests =
             role == Role::Load || role == Role::CompareLoad || role == Role::Contact || role == Role::Join;
-        if (!tests || TemporaryRelay(program.lines[index])) return false;
+        if (!tests || TemporaryRelay(program.lines.Field(index, 1))) return false;
     }
     return true;
 }
@@ -122,9 +122,10 @@ bool ReplaceTemporaryRelays(WorkingProgram& program, std::size_t begin, std::siz
     std::bitset<kTemporaryRelays> is_read_later;
     bool replaced = false;
     for (std::size_t index = end; index-- > begin;) {
-        const auto relay = TemporaryRelay(program.lines[index]);
-        const std::string_view mnemonic = program.lines[index][0];
-        if (!relay || !IsOneOf(mnemonic, "OUT", "LD")) continue;
+        const auto relay = TemporaryRelay(program.lines.Field(index, 1));
+        if (!relay) continue;
+        const std::string_view mnemonic = program.lines.Field(index, 0);
+        if (!IsOneOf(mnemonic, "OUT", "LD")) continue;
         const bool reads = mnemonic == "LD";
         program.Rename(index, !reads ? "MPS" : is_read_later[*relay] ? "MRD" : "MPP");
         is_read_later[*relay] = reads;
@@ -137,12 +138,13 @@ bool ReplaceTemporaryRelays(WorkingProgram& program, std::size_t begin, std::siz
 void RestoreMisplacedReads(WorkingProgram& program, std::size_t begin, std::size_t end) {
     std::vector<uint32_t> stack;
     for (std::size_t index = begin; index < end; ++index) {
-        const ProgLine& line = program.lines[index];
-        const auto relay = TemporaryRelay(line);
+        const auto relay = TemporaryRelay(program.lines.Field(index, 1));
         if (!relay) continue;
-        if (line[0] == "MPS") stack.push_back(*relay);
-        if (IsOneOf(line[0], "MRD", "MPP") && (stack.empty() || stack.back() != *relay)) program.Rename(index, "LD");
-        if (line[0] == "MPP") stack.pop_back();
+        // As the line stands at each step: a read that becomes LD takes nothing off the stack.
+        const auto mnemonic = [&] { return program.lines.Field(index, 0); };
+        if (mnemonic() == "MPS") stack.push_back(*relay);
+        if (IsOneOf(mnemonic(), "MRD", "MPP") && (stack.empty() || stack.back() != *relay)) program.Rename(index, "LD");
+        if (mnemonic() == "MPP") stack.pop_back();
     }
 }
 
@@ -164,10 +166,10 @@ bool CheckBprgBend(WorkingProgram& program) {
 
 void PassKeepCounter(WorkingProgram& program) {
     ForEachWithInputs(program, Role::TwoInputs, [&program](std::size_t index, const auto& openers) {
-        ProgLine& line = program.lines[index];
+        const ProgLine line = program.lines[index];
         if (ResetReadsEarlierHalf(program, openers.back(), index)) {
             const bool holds = CanHoldInputs(program, openers.back(), index);
-            line[mark::kHeldElement] = holds ? mark::kHeldInputs : mark::kUnheldInputs;
+            program.lines.Set(index, mark::kHeldElement, holds ? mark::kHeldInputs : mark::kUnheldInputs);
             if (holds) return MarkPending(program, openers.back(), {mark::kPendingHold, line[0]});
         }
         if (program.facts[index].multi_input != MultiInput::Keep) {
@@ -191,7 +193,7 @@ void PassCompareJump(WorkingProgram& program) {
     for (std::size_t index = 0; index < program.lines.size(); ++index) {
         if (program.facts[index].role != Role::FramedOutput) continue;
         const bool is_needed = UsesEarlierCondition(std::span(program.facts).subspan(index + 1));
-        program.lines[index][mark::kNewBlockElement] = is_needed ? "" : mark::kNewBlock;
+        program.lines.Set(index, mark::kNewBlockElement, is_needed ? "" : mark::kNewBlock);
     }
 }
 
@@ -205,7 +207,7 @@ void PassOutputStack(WorkingProgram& program, const RungTable& rungs) {
 
 void PassSubroutineEnd(WorkingProgram& program) {
     const auto first = std::ranges::find(program.facts, Flow::Subroutine, &InstructionFacts::flow);
-    if (first != program.facts.end()) program.lines[first - program.facts.begin()][2] = mark::kFirstSubroutine;
+    if (first != program.facts.end()) program.lines.Set(first - program.facts.begin(), 2, mark::kFirstSubroutine);
 }
 
 }  // namespace zelvor

@@ -1,23 +1,94 @@
 #include "workflow/passes/working_program.h"
 
+#include <limits>
+
 namespace zelvor {
+
+WorkingLines::WorkingLines(const SourceLines& source_lines) {
+    lines_.reserve(source_lines.size());
+    for (std::string_view text : source_lines) {
+        Line& line = lines_.emplace_back(Line{text.data()});
+        if (text.size() > std::numeric_limits<uint8_t>::max()) {
+            // The places of its fields would not fit: they count as written.
+            const ProgLine fields = SplitInstruction(text);
+            for (std::size_t element = 0; element < kReadFields; ++element) Write(line, element, fields[element]);
+            continue;
+        }
+        // The fields that SplitInstruction finds.
+        std::string_view rest = text;
+        for (std::size_t element = 0; element < kReadFields && !rest.empty(); ++element) {
+            const std::string_view field = TakeField(rest, ' ');
+            line.begins[element] = static_cast<uint8_t>(field.data() - text.data());
+            line.sizes[element] = static_cast<uint8_t>(field.size());
+        }
+    }
+}
+
+std::size_t WorkingLines::WrittenAt(const Line& line, std::size_t element) const {
+    std::size_t at = line.first_written;
+    for (std::size_t before = 0; before < element; ++before) at += (line.written >> before) & 1U;
+    return at;
+}
+
+ProgLine WorkingLines::operator[](std::size_t index) const {
+    const Line& line = lines_[index];
+    ProgLine fields;
+    for (std::size_t element = 0; element < kReadFields; ++element) {
+        if (line.sizes[element] != 0) fields[element] = {line.text + line.begins[element], line.sizes[element]};
+    }
+    std::size_t at = line.first_written;
+    for (std::size_t element = 0; line.written >> element != 0; ++element) {
+        if (line.written & (1U << element)) fields[element] = written_[at++];
+    }
+    return fields;
+}
+
+void WorkingLines::Set(std::size_t index, std::size_t element, std::string_view text) {
+    if (Field(index, element) != text) Write(lines_[index], element, text);  // a pass may clear an empty mark
+}
+
+void WorkingLines::Write(Line& line, std::size_t element, std::string_view text) {
+    const unsigned bit = 1U << element;
+    if (line.written & bit) {
+        written_[WrittenAt(line, element)] = text;
+        return;
+    }
+    // The line's written fields move behind the others, with the new one in its place among them. What they leave
+    // behind is not used again.
+    const auto first = static_cast<uint32_t>(written_.size());
+    for (std::size_t each = 0; each < std::tuple_size_v<ProgLine>; ++each) {
+        if (each == element) {
+            written_.push_back(text);
+        } else if (line.written & (1U << each)) {
+            const std::string_view kept = written_[WrittenAt(line, each)];
+            written_.push_back(kept);
+        }
+    }
+    line.first_written = first;
+    line.written |= bit;
+}
+
+WorkingLines::operator CCProgList() const {
+    CCProgList all;
+    all.reserve(size());
+    for (std::size_t index = 0; index < size(); ++index) all.push_back((*this)[index]);
+    return all;
+}
 
 WorkingProgram::WorkingProgram(const SourceLines& source_lines, Series source_series,
                                const InstructionSet& instruction_set)
-    : series(source_series), instructions(instruction_set) {
-    lines.reserve(source_lines.size());
+    : lines(source_lines), series(source_series), instructions(instruction_set) {
     facts.reserve(source_lines.size());
     rows.reserve(source_lines.size());
-    for (std::string_view text : source_lines) {
-        lines.push_back(SplitInstruction(text));
-        const LineKind kind = instructions.KindOf(lines.back()[0], series);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const LineKind kind = instructions.KindOf(lines.Field(index, 0), series);
         facts.push_back(kind.facts);
         rows.push_back(kind.row);
     }
 }
 
 void WorkingProgram::Rename(std::size_t index, std::string_view mnemonic) {
-    lines[index][0] = mnemonic;
+    lines.Set(index, 0, mnemonic);
     rows[index] = instructions.KindOf(mnemonic, series).row;
 }
 
