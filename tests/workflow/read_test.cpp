@@ -31,6 +31,10 @@ TEST(ProjectList, SplitsAtEveryKindOfLineEnd) {
     // An empty line is no key, and the lines end with it.
     EXPECT_THAT(file.Lines(), ElementsAre("a:=1;", "b:=2;", "c:=3;", "d:=4;", ""));
     EXPECT_THAT(file.Damage(), testing::Optional(FieldsAre(TextId::DamageNotAKey, 4, 0, 0)));
+    // Tabs and other control characters are part of a line, wherever they stand.
+    ASSERT_TRUE(file.SplitLines("Name:=\t\"a\x01\x0b\";\rComment:=\"\x0c\";\r\nLongerName:=\"\tb\";"));
+    EXPECT_THAT(file.Lines(), ElementsAre("Name:=\t\"a\x01\x0b\";", "Comment:=\"\x0c\";", "LongerName:=\"\tb\";"));
+    EXPECT_FALSE(file.Damage().has_value());
     EXPECT_TRUE(file.SplitLines("x:=" + std::string(497, 'x')));
     EXPECT_FALSE(file.Damage().has_value());
     EXPECT_FALSE(file.SplitLines("a:=1;\n" + std::string(501, 'x') + "\nb:=2;"));

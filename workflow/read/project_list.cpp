@@ -59,14 +59,31 @@ std::size_t CountLineFeeds(std::string_view text) {
     return count;
 }
 
-// TakeLine, for the lines of a file that may be no longer than kMaxLineBytes: its searches end there, so that each
-// looks at a line once. A longer line is taken whole, to say how long it is.
-std::string_view TakeShortLine(std::string_view& text) {
-    const std::string_view window = text.substr(0, CCXProjectList::kMaxLineBytes + 1);
-    const std::size_t line_feed = window.find('\n');
-    const std::size_t end = std::min(line_feed, window.substr(0, line_feed).find('\r'));
-    if (end == std::string_view::npos && window.size() < text.size()) return TakeLine(text);
-    const std::string_view line = text.substr(0, end);
+// The length of the line at the start of `text`: the bytes before its first CR or LF. The bytes are tested eight at a
+// time for one below CR + 1, and the first of them is found exactly (no borrow runs into the bytes below it). Tabs and
+// the other control characters that also pass the test are rare in a file; the search looks again behind each.
+std::size_t LineLength(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101'0101'0101'0101, kHighBits = kOnes * 0x80, kBelow = kOnes * ('\r' + 1);
+    const auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
+    std::size_t at = 0;
+    for (uint64_t bytes = 0; at + sizeof bytes <= text.size();) {
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const uint64_t low = (bytes - kBelow) & ~bytes & kHighBits;
+        if (low == 0) {
+            at += sizeof bytes;
+            continue;
+        }
+        at += std::countr_zero(low) / CHAR_BIT;
+        if (is_line_end(text[at])) return at;
+        ++at;
+    }
+    while (at < text.size() && !is_line_end(text[at])) ++at;
+    return at;
+}
+
+// TakeLine, with the search above: each byte is looked at once.
+std::string_view TakeFileLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, LineLength(text));
     text.remove_prefix(line.size());
     if (text.starts_with('\r')) text.remove_prefix(1);
     if (text.starts_with('\n')) text.remove_prefix(1);
@@ -108,8 +125,9 @@ bool CCXProjectList::SplitLines(std::string text) {
     damage_.reset();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
-        const std::string_view line = TakeShortLine(rest);
-        if (line.size() > kMaxLineBytes) {
+        if (index.delimiter) {
+            SplitHereText(rest, index);
+        } else if (const std::string_view line = TakeFileLine(rest); line.size() > kMaxLineBytes) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else {
             lines_.push_back(line);
@@ -139,14 +157,6 @@ void CCXProjectList::IndexLine(Index& index) {
     const std::size_t at = lines_.size() - 1;
     initials_.push_back('\0');
     depths_.push_back(index.depth);
-    if (index.delimiter) {
-        if (lines_[at].find(*index.delimiter) != std::string_view::npos) {
-            index.delimiter.reset();
-        } else if (at - index.opening > kMaxTextLines) {
-            NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
-        }
-        return;
-    }
     const std::string_view line = TrimLine(lines_[at]);
     const bool follows_key = std::exchange(index.follows_key, false);
     const bool follows_variable = std::exchange(index.follows_variable, false);
@@ -184,6 +194,26 @@ void CCXProjectList::IndexLine(Index& index) {
     if (nesting > 0) index.open_blocks.push_back(at);
     if (nesting < 0) index.open_blocks.pop_back();
     index.follows_key = IsBareKeyLine(line, assign);
+}
+
+// The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found by one
+// search through the text, rather than by one in each line; it holds no line end, so it is found within a line.
+void CCXProjectList::SplitHereText(std::string_view& rest, Index& index) {
+    const char* const closing = rest.data() + std::min(rest.find(*index.delimiter), rest.size());
+    while (!rest.empty()) {
+        const std::string_view line = TakeFileLine(rest);
+        if (line.size() > kMaxLineBytes) return NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
+        lines_.push_back(line);
+        initials_.push_back('\0');
+        depths_.push_back(index.depth);
+        if (closing < line.data() + line.size()) {
+            index.delimiter.reset();
+            return;
+        }
+        if (lines_.size() - 1 - index.opening > kMaxTextLines) {
+            return NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
+        }
+    }
 }
 
 void CCXProjectList::FinishIndex(const Index& index) {

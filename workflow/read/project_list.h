@@ -161,6 +161,7 @@ private:
     };
 
     void IndexLine(Index& index);
+    void SplitHereText(std::string_view& rest, Index& index);
     void FinishIndex(const Index& index);
     [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
     [[nodiscard]] bool IsBareKey(std::size_t line) const;
