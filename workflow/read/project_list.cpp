@@ -29,6 +29,15 @@ int Nesting(std::string_view trimmed_line) {
 
 constexpr std::string_view kAssign = ":=";
 
+// trimmed_line.find(kAssign), for the lines of keys: their names are short, and a plain loop is through them before a
+// search for the ':' would have begun.
+std::size_t FindAssign(std::string_view trimmed_line) {
+    for (std::size_t at = 0; at + 1 < trimmed_line.size(); ++at) {
+        if (trimmed_line[at] == ':' && trimmed_line[at + 1] == '=') return at;
+    }
+    return std::string_view::npos;
+}
+
 // "Name:=..." with a name, given where its first ":=" stands.
 bool IsKey(std::size_t assign) { return assign != std::string_view::npos && assign > 0; }
 
@@ -36,7 +45,7 @@ bool IsKey(std::size_t assign) { return assign != std::string_view::npos && assi
 bool IsBareKeyLine(std::string_view trimmed_line, std::size_t assign) {
     return assign != std::string_view::npos && assign + kAssign.size() == trimmed_line.size();
 }
-bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, trimmed_line.find(kAssign)); }
+bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, FindAssign(trimmed_line)); }
 
 // TrimLeft for the lines of a file. Exports indent them with a blank for each open block, and most lie deep: the blanks
 // are passed over eight at a time, before anything else is tested for.
@@ -168,7 +177,7 @@ void CCXProjectList::IndexLine(Index& index) {
     }
     const int nesting = Nesting(line);
     const bool opens_list = line.starts_with(kListStart);
-    const std::size_t assign = line.find(kAssign);
+    const std::size_t assign = FindAssign(line);
     if (!index.list_end.empty()) {
         if (nesting != 0) return NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
         if (!line.starts_with(index.list_end)) {
