@@ -140,7 +140,8 @@ bool CCXProjectList::SplitLines(std::string text) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else {
             lines_.push_back(line);
-            IndexLine(index);
+            initials_.push_back(IndexLine(line, index));
+            depths_.push_back(index.depth);
         }
     }
     const auto is_damage = [this](TextId reason) { return damage_ && damage_->reason == reason; };
@@ -162,47 +163,56 @@ void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, 
 //
 //     ,0.02,BOOL,,
 //     $?St$Bk?_#[3]
-void CCXProjectList::IndexLine(Index& index) {
+char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
+    constexpr char kNoKey = '\0';
     const std::size_t at = lines_.size() - 1;
-    initials_.push_back('\0');
-    depths_.push_back(index.depth);
-    const std::string_view line = TrimLine(lines_[at]);
+    const std::string_view line = TrimLine(untrimmed_line);
     const bool follows_key = std::exchange(index.follows_key, false);
     const bool follows_variable = std::exchange(index.follows_variable, false);
     if (line.starts_with(kDelimiterStart)) {
         if (!follows_key && !follows_variable) NoteDamage(TextId::DamageTextWithoutKey, at);
         index.delimiter = line;
         index.opening = at;
-        return;
+        return kNoKey;
     }
     const int nesting = Nesting(line);
     const bool opens_list = line.starts_with(kListStart);
     const std::size_t assign = FindAssign(line);
     if (!index.list_end.empty()) {
-        if (nesting != 0) return NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
+        if (nesting != 0) {
+            NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
+            return kNoKey;
+        }
         if (!line.starts_with(index.list_end)) {
             index.follows_variable = line.ends_with(',');
-            return;
+            return kNoKey;
         }
         index.list_end.clear();
-    } else {
-        if (follows_key && nesting <= 0 && !opens_list) return NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
-        if (nesting == 0 && !opens_list && !IsKey(assign)) return NoteDamage(TextId::DamageNotAKey, at);
+    } else if (follows_key && nesting <= 0 && !opens_list) {
+        NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
+        return kNoKey;
+    } else if (nesting == 0 && !opens_list && !IsKey(assign)) {
+        NoteDamage(TextId::DamageNotAKey, at);
+        return kNoKey;
     }
-    initials_.back() = line.front();
     if (nesting > 0 || opens_list) {
-        if (!follows_key) return NoteDamage(TextId::DamageBlockWithoutKey, at);
+        if (!follows_key) {
+            NoteDamage(TextId::DamageBlockWithoutKey, at);
+            return line.front();
+        }
         if (opens_list) {
             index.list_end = fmt::format("END{}", line.substr(kBegin.size()));
             index.opening = at;
         }
     } else if (nesting < 0 && index.depth == 0) {
-        return NoteDamage(TextId::DamageEndWithoutBlock, at);
+        NoteDamage(TextId::DamageEndWithoutBlock, at);
+        return line.front();
     }
-    depths_.back() = index.depth += nesting;
+    index.depth += nesting;
     if (nesting > 0) index.open_blocks.push_back(at);
     if (nesting < 0) index.open_blocks.pop_back();
     index.follows_key = IsBareKeyLine(line, assign);
+    return line.front();
 }
 
 // The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found by one

@@ -160,7 +160,8 @@ private:
         bool follows_variable = false;              // one whose comment is a here-text
     };
 
-    void IndexLine(Index& index);
+    // Notes what the line, the last of lines_, opens or closes, and gives its initial.
+    [[nodiscard]] char IndexLine(std::string_view untrimmed_line, Index& index);
     void SplitHereText(std::string_view& rest, Index& index);
     void FinishIndex(const Index& index);
     [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
