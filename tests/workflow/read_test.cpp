@@ -62,6 +62,21 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_FALSE(file.Damage().has_value());
 }
 
+TEST(SourceProject, SplitsAnInstructionAtEachBlank) {
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> cases = {
+        {"MOV(021) D0 D1", {"MOV(021)", "D0", "D1"}},
+        {"LD  a", {"LD", "", "a"}},  // two blanks hold an empty operand
+        {"OUT a ", {"OUT", "a"}},
+        {"X 1 2 3 4 5 6", {"X", "1", "2", "3", "4"}},  // no more than four operands
+        {"", {}},
+    };
+    for (const auto& [line, fields] : cases) {
+        ProgLine expected;
+        std::ranges::copy(fields, expected.begin());
+        EXPECT_EQ(SplitInstruction(line), expected) << line;
+    }
+}
+
 // The phases on their own.
 struct ReadPhase : testing::Test, Workbench {
     const IoTable& io = global.Params.io;
