@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -62,10 +63,21 @@ std::string_view SkipIndent(std::string_view line) {
 
 std::string_view TrimLine(std::string_view line) { return Trim(SkipIndent(line)); }
 
+// One search for each line would take longer than a look at each byte. The bytes are counted in blocks of 16, each
+// byte in its own counter, as one vector of 16 counters takes them; a counter holds no more than 255 blocks.
 std::size_t CountLineFeeds(std::string_view text) {
+    constexpr std::size_t kBlock = 16, kMaxBlocks = UINT8_MAX;
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
-    return count;
+    std::size_t at = 0;
+    while (text.size() - at >= kBlock) {
+        std::array<uint8_t, kBlock> counters{};
+        for (std::size_t blocks = 0; blocks < kMaxBlocks && text.size() - at >= kBlock; ++blocks, at += kBlock) {
+            for (std::size_t byte = 0; byte < kBlock; ++byte) counters[byte] += text[at + byte] == '\n';
+        }
+        count += std::accumulate(counters.begin(), counters.end(), std::size_t{0});
+    }
+    return count +
+           static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n'));
 }
 
 // The length of the line at the start of `text`: the bytes before its first CR or LF. The bytes are tested eight at a
