@@ -56,12 +56,21 @@ std::string_view SkipIndent(std::string_view line) {
     std::size_t at = 0;
     for (uint64_t bytes = 0; at + sizeof bytes <= line.size(); at += sizeof bytes) {
         std::memcpy(&bytes, line.data() + at, sizeof bytes);
-        if (bytes != kBlanks) return TrimLeft(line.substr(at + std::countr_zero(bytes ^ kBlanks) / CHAR_BIT));
+        if (bytes != kBlanks) {
+            at += std::countr_zero(bytes ^ kBlanks) / CHAR_BIT;
+            break;
+        }
     }
-    return TrimLeft(line.substr(at));
+    while (at < line.size() && IsWhiteSpace(line[at])) ++at;
+    line.remove_prefix(at);
+    return line;
 }
 
-std::string_view TrimLine(std::string_view line) { return Trim(SkipIndent(line)); }
+std::string_view TrimLine(std::string_view line) {
+    line = SkipIndent(line);
+    while (!line.empty() && IsWhiteSpace(line.back())) line.remove_suffix(1);
+    return line;
+}
 
 // One search for each line would take longer than a look at each byte. The bytes are counted in blocks of 16, each
 // byte in its own counter, as one vector of 16 counters takes them; a counter holds no more than 255 blocks.
