@@ -62,6 +62,25 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_FALSE(file.Damage().has_value());
 }
 
+TEST(ProjectList, EndsABlockAtItsEndHoweverLong) {
+    // Lines 0-3 open two blocks; the inner one ends at line 104, the outer one at line 205.
+    const std::string text = "Outer:=\nBEGIN\n Inner:=\n BEGIN\n" + Repeat("  a:=1;\n", 100) + " END;\n" +
+                             Repeat(" b:=2;\n", 100) + "END;\nc:=3;\n";
+    CCXProjectList file;
+    ASSERT_TRUE(file.SplitLines(text));
+    EXPECT_FALSE(file.Damage().has_value());
+    using Lines = std::pair<std::size_t, std::size_t>;  // the first and the one behind the last
+    const auto block_of = [&](std::size_t key_line, std::size_t limit) {
+        const CCXProjectList::Range block = file.BlockOf(key_line, limit);
+        return Lines(block.begin, block.end);
+    };
+    EXPECT_EQ(block_of(0, CCXProjectList::kNoLimit), Lines(1, 205));
+    EXPECT_EQ(block_of(2, CCXProjectList::kNoLimit), Lines(3, 104));
+    EXPECT_EQ(block_of(2, 90), Lines(3, 90));
+    EXPECT_EQ(file.FindOuterKey({1, 205}, "b:="), 105);
+    EXPECT_EQ(file.FindOwnKey({1, 205}, "c:="), std::nullopt);
+}
+
 TEST(SourceProject, SplitsAnInstructionAtEachBlank) {
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> cases = {
         {"MOV(021) D0 D1", {"MOV(021)", "D0", "D1"}},

@@ -153,6 +153,7 @@ bool CCXProjectList::SplitLines(std::string text) {
     depths_.clear();
     depths_.reserve(lines);
     damage_.reset();
+    long_blocks_.clear();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
         if (index.delimiter) {
@@ -170,6 +171,7 @@ bool CCXProjectList::SplitLines(std::string text) {
     if (is_damage(TextId::DamageEndWithoutBlock) || is_damage(TextId::DamageFileEndsInBlock)) {
         if (const auto unbalanced = FindUnbalancedEnd()) damage_ = unbalanced;
     }
+    std::ranges::sort(long_blocks_);  // an inner block closes before the block around it
     FindFirstProgram();
     return !is_damage(TextId::DamageLineTooLong);
 }
@@ -231,7 +233,11 @@ char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
     }
     index.depth += nesting;
     if (nesting > 0) index.open_blocks.push_back(at);
-    if (nesting < 0) index.open_blocks.pop_back();
+    if (nesting < 0) {
+        const std::size_t begin = index.open_blocks.back();
+        if (at - begin > kLongBlock) long_blocks_.emplace_back(begin, at);
+        index.open_blocks.pop_back();
+    }
     index.follows_key = IsBareKeyLine(line, assign);
     return line.front();
 }
@@ -374,6 +380,13 @@ std::vector<std::size_t> CCXProjectList::FindOuterBareKeys(Range range, std::str
 std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
     const std::size_t end = std::min(range.end, lines_.size());
     std::size_t line = range.begin;
+    while (line < end && line <= range.begin + kLongBlock && depths_[line] >= depth) ++line;
+    if (line == end || depths_[line] < depth) return line;
+    // The lines of a block lie deeper than its BEGIN, up to its END.
+    const auto block = std::ranges::lower_bound(long_blocks_, std::pair(range.begin, std::size_t{0}));
+    if (block != long_blocks_.end() && block->first == range.begin && depth == depths_[range.begin]) {
+        return std::min(end, block->second);
+    }
     while (line < end && depths_[line] >= depth) ++line;
     return line;
 }

@@ -177,6 +177,10 @@ private:
     std::vector<std::string_view> lines_;
     std::vector<char> initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
     std::vector<int32_t> depths_;  // the blocks that are open after each line
+    // The BEGIN and END lines of the blocks that span more than kLongBlock lines, by their BEGIN: the program and its
+    // sections, which are looked through several times.
+    static constexpr std::size_t kLongBlock = 64;
+    std::vector<std::pair<std::size_t, std::size_t>> long_blocks_;
     std::optional<SourceDamage> damage_;
     Range controller_;
     std::optional<Range> first_program_;
