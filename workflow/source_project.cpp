@@ -1,13 +1,19 @@
 #include "workflow/source_project.h"
 
+#include <algorithm>
+
 #include "engine/writer.h"
 
 namespace zelvor {
 
 ProgLine SplitInstruction(std::string_view line) {
     ProgLine fields;
-    for (std::size_t field = 0; field <= SourceInstruction::kMaxOperands && !line.empty(); ++field) {
-        fields[field] = TakeField(line, ' ');
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (std::size_t field = 0; field <= SourceInstruction::kMaxOperands && at != end; ++field) {
+        const char* const field_end = std::find(at, end, ' ');
+        fields[field] = std::string_view(at, field_end);
+        at = field_end == end ? end : field_end + 1;
     }
     return fields;
 }

@@ -31,6 +31,10 @@ TEST(ProjectList, SplitsAtEveryKindOfLineEnd) {
     // An empty line is no key, and the lines end with it.
     EXPECT_THAT(file.Lines(), ElementsAre("a:=1;", "b:=2;", "c:=3;", "d:=4;", ""));
     EXPECT_THAT(file.Damage(), testing::Optional(FieldsAre(TextId::DamageNotAKey, 4, 0, 0)));
+    // Tabs and other control characters are part of a line, wherever they stand.
+    ASSERT_TRUE(file.SplitLines("Name:=\t\"a\x01\x0b\";\rComment:=\"\x0c\";\r\nLongerName:=\"\tb\";"));
+    EXPECT_THAT(file.Lines(), ElementsAre("Name:=\t\"a\x01\x0b\";", "Comment:=\"\x0c\";", "LongerName:=\"\tb\";"));
+    EXPECT_FALSE(file.Damage().has_value());
     EXPECT_TRUE(file.SplitLines("x:=" + std::string(497, 'x')));
     EXPECT_FALSE(file.Damage().has_value());
     EXPECT_FALSE(file.SplitLines("a:=1;\n" + std::string(501, 'x') + "\nb:=2;"));
@@ -56,6 +60,40 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_EQ(file.FindKey("b:="), 2);
     EXPECT_EQ(file.FindKeyFrom(3, {"b:="}), 3);
     EXPECT_FALSE(file.Damage().has_value());
+}
+
+TEST(ProjectList, EndsABlockAtItsEndHoweverLong) {
+    // Lines 0-3 open two blocks; the inner one ends at line 104, the outer one at line 205.
+    const std::string text = "Outer:=\nBEGIN\n Inner:=\n BEGIN\n" + Repeat("  a:=1;\n", 100) + " END;\n" +
+                             Repeat(" b:=2;\n", 100) + "END;\nc:=3;\n";
+    CCXProjectList file;
+    ASSERT_TRUE(file.SplitLines(text));
+    EXPECT_FALSE(file.Damage().has_value());
+    using Lines = std::pair<std::size_t, std::size_t>;  // the first and the one behind the last
+    const auto block_of = [&](std::size_t key_line, std::size_t limit) {
+        const CCXProjectList::Range block = file.BlockOf(key_line, limit);
+        return Lines(block.begin, block.end);
+    };
+    EXPECT_EQ(block_of(0, CCXProjectList::kNoLimit), Lines(1, 205));
+    EXPECT_EQ(block_of(2, CCXProjectList::kNoLimit), Lines(3, 104));
+    EXPECT_EQ(block_of(2, 90), Lines(3, 90));
+    EXPECT_EQ(file.FindOuterKey({1, 205}, "b:="), 105);
+    EXPECT_EQ(file.FindOwnKey({1, 205}, "c:="), std::nullopt);
+}
+
+TEST(SourceProject, SplitsAnInstructionAtEachBlank) {
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> cases = {
+        {"MOV(021) D0 D1", {"MOV(021)", "D0", "D1"}},
+        {"LD  a", {"LD", "", "a"}},  // two blanks hold an empty operand
+        {"OUT a ", {"OUT", "a"}},
+        {"X 1 2 3 4 5 6", {"X", "1", "2", "3", "4"}},  // no more than four operands
+        {"", {}},
+    };
+    for (const auto& [line, fields] : cases) {
+        ProgLine expected;
+        std::ranges::copy(fields, expected.begin());
+        EXPECT_EQ(SplitInstruction(line), expected) << line;
+    }
 }
 
 // The phases on their own.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -29,6 +30,15 @@ int Nesting(std::string_view trimmed_line) {
 
 constexpr std::string_view kAssign = ":=";
 
+// trimmed_line.find(kAssign), for the lines of keys: their names are short, and a plain loop is through them before a
+// search for the ':' would have begun.
+std::size_t FindAssign(std::string_view trimmed_line) {
+    for (std::size_t at = 0; at + 1 < trimmed_line.size(); ++at) {
+        if (trimmed_line[at] == ':' && trimmed_line[at + 1] == '=') return at;
+    }
+    return std::string_view::npos;
+}
+
 // "Name:=..." with a name, given where its first ":=" stands.
 bool IsKey(std::size_t assign) { return assign != std::string_view::npos && assign > 0; }
 
@@ -36,7 +46,7 @@ bool IsKey(std::size_t assign) { return assign != std::string_view::npos && assi
 bool IsBareKeyLine(std::string_view trimmed_line, std::size_t assign) {
     return assign != std::string_view::npos && assign + kAssign.size() == trimmed_line.size();
 }
-bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, trimmed_line.find(kAssign)); }
+bool IsBareKeyLine(std::string_view trimmed_line) { return IsBareKeyLine(trimmed_line, FindAssign(trimmed_line)); }
 
 // TrimLeft for the lines of a file. Exports indent them with a blank for each open block, and most lie deep: the blanks
 // are passed over eight at a time, before anything else is tested for.
@@ -46,27 +56,64 @@ std::string_view SkipIndent(std::string_view line) {
     std::size_t at = 0;
     for (uint64_t bytes = 0; at + sizeof bytes <= line.size(); at += sizeof bytes) {
         std::memcpy(&bytes, line.data() + at, sizeof bytes);
-        if (bytes != kBlanks) return TrimLeft(line.substr(at + std::countr_zero(bytes ^ kBlanks) / CHAR_BIT));
+        if (bytes != kBlanks) {
+            at += std::countr_zero(bytes ^ kBlanks) / CHAR_BIT;
+            break;
+        }
     }
-    return TrimLeft(line.substr(at));
+    while (at < line.size() && IsWhiteSpace(line[at])) ++at;
+    line.remove_prefix(at);
+    return line;
 }
 
-std::string_view TrimLine(std::string_view line) { return Trim(SkipIndent(line)); }
+std::string_view TrimLine(std::string_view line) {
+    line = SkipIndent(line);
+    while (!line.empty() && IsWhiteSpace(line.back())) line.remove_suffix(1);
+    return line;
+}
 
+// One search for each line would take longer than a look at each byte. The bytes are counted in blocks of 16, each
+// byte in its own counter, as one vector of 16 counters takes them; a counter holds no more than 255 blocks.
 std::size_t CountLineFeeds(std::string_view text) {
+    constexpr std::size_t kBlock = 16, kMaxBlocks = UINT8_MAX;
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
-    return count;
+    std::size_t at = 0;
+    while (text.size() - at >= kBlock) {
+        std::array<uint8_t, kBlock> counters{};
+        for (std::size_t blocks = 0; blocks < kMaxBlocks && text.size() - at >= kBlock; ++blocks, at += kBlock) {
+            for (std::size_t byte = 0; byte < kBlock; ++byte) counters[byte] += text[at + byte] == '\n';
+        }
+        count += std::accumulate(counters.begin(), counters.end(), std::size_t{0});
+    }
+    return count +
+           static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n'));
 }
 
-// TakeLine, for the lines of a file that may be no longer than kMaxLineBytes: its searches end there, so that each
-// looks at a line once. A longer line is taken whole, to say how long it is.
-std::string_view TakeShortLine(std::string_view& text) {
-    const std::string_view window = text.substr(0, CCXProjectList::kMaxLineBytes + 1);
-    const std::size_t line_feed = window.find('\n');
-    const std::size_t end = std::min(line_feed, window.substr(0, line_feed).find('\r'));
-    if (end == std::string_view::npos && window.size() < text.size()) return TakeLine(text);
-    const std::string_view line = text.substr(0, end);
+// The length of the line at the start of `text`: the bytes before its first CR or LF. The bytes are tested eight at a
+// time for one below CR + 1, and the first of them is found exactly (no borrow runs into the bytes below it). Tabs and
+// the other control characters that also pass the test are rare in a file; the search looks again behind each.
+std::size_t LineLength(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101'0101'0101'0101, kHighBits = kOnes * 0x80, kBelow = kOnes * ('\r' + 1);
+    const auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
+    std::size_t at = 0;
+    for (uint64_t bytes = 0; at + sizeof bytes <= text.size();) {
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const uint64_t low = (bytes - kBelow) & ~bytes & kHighBits;
+        if (low == 0) {
+            at += sizeof bytes;
+            continue;
+        }
+        at += std::countr_zero(low) / CHAR_BIT;
+        if (is_line_end(text[at])) return at;
+        ++at;
+    }
+    while (at < text.size() && !is_line_end(text[at])) ++at;
+    return at;
+}
+
+// TakeLine, with the search above: each byte is looked at once.
+std::string_view TakeFileLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, LineLength(text));
     text.remove_prefix(line.size());
     if (text.starts_with('\r')) text.remove_prefix(1);
     if (text.starts_with('\n')) text.remove_prefix(1);
@@ -106,14 +153,17 @@ bool CCXProjectList::SplitLines(std::string text) {
     depths_.clear();
     depths_.reserve(lines);
     damage_.reset();
+    long_blocks_.clear();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
-        const std::string_view line = TakeShortLine(rest);
-        if (line.size() > kMaxLineBytes) {
+        if (index.delimiter) {
+            SplitHereText(rest, index);
+        } else if (const std::string_view line = TakeFileLine(rest); line.size() > kMaxLineBytes) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else {
             lines_.push_back(line);
-            IndexLine(index);
+            initials_.push_back(IndexLine(line, index));
+            depths_.push_back(index.depth);
         }
     }
     const auto is_damage = [this](TextId reason) { return damage_ && damage_->reason == reason; };
@@ -121,6 +171,7 @@ bool CCXProjectList::SplitLines(std::string text) {
     if (is_damage(TextId::DamageEndWithoutBlock) || is_damage(TextId::DamageFileEndsInBlock)) {
         if (const auto unbalanced = FindUnbalancedEnd()) damage_ = unbalanced;
     }
+    std::ranges::sort(long_blocks_);  // an inner block closes before the block around it
     FindFirstProgram();
     return !is_damage(TextId::DamageLineTooLong);
 }
@@ -135,55 +186,80 @@ void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, 
 //
 //     ,0.02,BOOL,,
 //     $?St$Bk?_#[3]
-void CCXProjectList::IndexLine(Index& index) {
+char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
+    constexpr char kNoKey = '\0';
     const std::size_t at = lines_.size() - 1;
-    initials_.push_back('\0');
-    depths_.push_back(index.depth);
-    if (index.delimiter) {
-        if (lines_[at].find(*index.delimiter) != std::string_view::npos) {
-            index.delimiter.reset();
-        } else if (at - index.opening > kMaxTextLines) {
-            NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
-        }
-        return;
-    }
-    const std::string_view line = TrimLine(lines_[at]);
+    const std::string_view line = TrimLine(untrimmed_line);
     const bool follows_key = std::exchange(index.follows_key, false);
     const bool follows_variable = std::exchange(index.follows_variable, false);
     if (line.starts_with(kDelimiterStart)) {
         if (!follows_key && !follows_variable) NoteDamage(TextId::DamageTextWithoutKey, at);
         index.delimiter = line;
         index.opening = at;
-        return;
+        return kNoKey;
     }
     const int nesting = Nesting(line);
     const bool opens_list = line.starts_with(kListStart);
-    const std::size_t assign = line.find(kAssign);
+    const std::size_t assign = FindAssign(line);
     if (!index.list_end.empty()) {
-        if (nesting != 0) return NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
+        if (nesting != 0) {
+            NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
+            return kNoKey;
+        }
         if (!line.starts_with(index.list_end)) {
             index.follows_variable = line.ends_with(',');
-            return;
+            return kNoKey;
         }
         index.list_end.clear();
-    } else {
-        if (follows_key && nesting <= 0 && !opens_list) return NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
-        if (nesting == 0 && !opens_list && !IsKey(assign)) return NoteDamage(TextId::DamageNotAKey, at);
+    } else if (follows_key && nesting <= 0 && !opens_list) {
+        NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
+        return kNoKey;
+    } else if (nesting == 0 && !opens_list && !IsKey(assign)) {
+        NoteDamage(TextId::DamageNotAKey, at);
+        return kNoKey;
     }
-    initials_.back() = line.front();
     if (nesting > 0 || opens_list) {
-        if (!follows_key) return NoteDamage(TextId::DamageBlockWithoutKey, at);
+        if (!follows_key) {
+            NoteDamage(TextId::DamageBlockWithoutKey, at);
+            return line.front();
+        }
         if (opens_list) {
             index.list_end = fmt::format("END{}", line.substr(kBegin.size()));
             index.opening = at;
         }
     } else if (nesting < 0 && index.depth == 0) {
-        return NoteDamage(TextId::DamageEndWithoutBlock, at);
+        NoteDamage(TextId::DamageEndWithoutBlock, at);
+        return line.front();
     }
-    depths_.back() = index.depth += nesting;
+    index.depth += nesting;
     if (nesting > 0) index.open_blocks.push_back(at);
-    if (nesting < 0) index.open_blocks.pop_back();
+    if (nesting < 0) {
+        const std::size_t begin = index.open_blocks.back();
+        if (at - begin > kLongBlock) long_blocks_.emplace_back(begin, at);
+        index.open_blocks.pop_back();
+    }
     index.follows_key = IsBareKeyLine(line, assign);
+    return line.front();
+}
+
+// The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found by one
+// search through the text, rather than by one in each line; it holds no line end, so it is found within a line.
+void CCXProjectList::SplitHereText(std::string_view& rest, Index& index) {
+    const char* const closing = rest.data() + std::min(rest.find(*index.delimiter), rest.size());
+    while (!rest.empty()) {
+        const std::string_view line = TakeFileLine(rest);
+        if (line.size() > kMaxLineBytes) return NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
+        lines_.push_back(line);
+        initials_.push_back('\0');
+        depths_.push_back(index.depth);
+        if (closing < line.data() + line.size()) {
+            index.delimiter.reset();
+            return;
+        }
+        if (lines_.size() - 1 - index.opening > kMaxTextLines) {
+            return NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
+        }
+    }
 }
 
 void CCXProjectList::FinishIndex(const Index& index) {
@@ -304,6 +380,13 @@ std::vector<std::size_t> CCXProjectList::FindOuterBareKeys(Range range, std::str
 std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
     const std::size_t end = std::min(range.end, lines_.size());
     std::size_t line = range.begin;
+    while (line < end && line <= range.begin + kLongBlock && depths_[line] >= depth) ++line;
+    if (line == end || depths_[line] < depth) return line;
+    // The lines of a block lie deeper than its BEGIN, up to its END.
+    const auto block = std::ranges::lower_bound(long_blocks_, std::pair(range.begin, std::size_t{0}));
+    if (block != long_blocks_.end() && block->first == range.begin && depth == depths_[range.begin]) {
+        return std::min(end, block->second);
+    }
     while (line < end && depths_[line] >= depth) ++line;
     return line;
 }

@@ -160,7 +160,9 @@ private:
         bool follows_variable = false;              // one whose comment is a here-text
     };
 
-    void IndexLine(Index& index);
+    // Notes what the line, the last of lines_, opens or closes, and gives its initial.
+    [[nodiscard]] char IndexLine(std::string_view untrimmed_line, Index& index);
+    void SplitHereText(std::string_view& rest, Index& index);
     void FinishIndex(const Index& index);
     [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
     [[nodiscard]] bool IsBareKey(std::size_t line) const;
@@ -175,6 +177,10 @@ private:
     std::vector<std::string_view> lines_;
     std::vector<char> initials_;  // each line's first byte behind its white space, 0 in a here-text: searches skim this
     std::vector<int32_t> depths_;  // the blocks that are open after each line
+    // The BEGIN and END lines of the blocks that span more than kLongBlock lines, by their BEGIN: the program and its
+    // sections, which are looked through several times.
+    static constexpr std::size_t kLongBlock = 64;
+    std::vector<std::pair<std::size_t, std::size_t>> long_blocks_;
     std::optional<SourceDamage> damage_;
     Range controller_;
     std::optional<Range> first_program_;
