@@ -25,6 +25,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-mi
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 sees overlapping copies in a plain "text" + std::string (GCC bug 105329).
     add_compile_options(-Wno-restrict)
+    # Optimising a program whole, it sees searches and allocations of impossible sizes in strings and Qt's hashes.
+    if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+        add_link_options(-Wno-stringop-overread -Wno-alloc-size-larger-than)
+    endif()
 endif()
 
 if(ZELVOR_SANITIZE)
