@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "platform/path.h"
 
@@ -18,19 +19,27 @@ fs::path Normalised(const fs::path& path) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
-fs::path FindInFolder(const fs::path& folder, std::string_view name) {
-    const fs::path exact = folder / NameToHost(name);
+bool ExistsAsSpelled(const fs::path& path) {
     std::error_code error;
-    if (fs::exists(fs::symlink_status(exact, error))) return exact;
+    return fs::exists(fs::symlink_status(path, error));
+}
 
-    // The first in alphabetical order, so that the choice does not depend on how the disk lists them.
+// The first in alphabetical order of the names in `folder` that are `name` in another case, so that the choice does not
+// depend on how the disk lists them; or `name` as it is spelled.
+fs::path FindInAnyCase(const fs::path& folder, std::string_view name) {
+    std::error_code error;
     std::optional<fs::path> found;
     for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
         const fs::path& candidate = *entry;
         if (!IsSameName(NameFromHost(candidate.filename().native()), name)) continue;
         if (!found || candidate < *found) found = candidate;
     }
-    return found.value_or(exact);
+    return found.value_or(folder / NameToHost(name));
+}
+
+fs::path FindInFolder(const fs::path& folder, std::string_view name) {
+    fs::path exact = folder / NameToHost(name);
+    return ExistsAsSpelled(exact) ? exact : FindInAnyCase(folder, name);
 }
 
 }  // namespace
@@ -84,13 +93,28 @@ std::optional<fs::path> DriveMap::Root(char letter) const {
 
 std::optional<fs::path> DriveMap::ToHost(std::string_view path) const {
     const bool on_no_drive = path.starts_with(kHostRoot);
-    std::optional<fs::path> host_path = on_no_drive ? fs::path("/") : Root(DriveLetter(path));
-    if (!host_path) return std::nullopt;
-    for (const std::string_view name : SplitPath(path.substr(on_no_drive ? kHostRoot.size() : kDriveLength))) {
-        if (name == "." || name == ".." || name.find('/') != name.npos || name.find('\0') != name.npos) {
-            return std::nullopt;
-        }
-        host_path = FindInFolder(*host_path, name);
+    const std::optional<fs::path> root = on_no_drive ? fs::path("/") : Root(DriveLetter(path));
+    if (!root) return std::nullopt;
+    const std::vector<std::string_view> names = SplitPath(path.substr(on_no_drive ? kHostRoot.size() : kDriveLength));
+    const auto is_invalid = [](std::string_view name) {
+        return name == "." || name == ".." || name.find('/') != name.npos || name.find('\0') != name.npos;
+    };
+    if (std::ranges::any_of(names, is_invalid)) return std::nullopt;
+
+    // A name that exists as spelled is taken as it is, and so is each folder on the way to it: the host found them all
+    // as spelled. Most paths exist as spelled but for their last name or two, so the search begins at the end: it takes
+    // one look for each name that does not exist, where going from the root takes one for every name.
+    std::vector<fs::path> spelled{*root};
+    spelled.reserve(names.size() + 1);
+    for (const std::string_view name : names) spelled.push_back(spelled.back() / NameToHost(name));
+    std::size_t existing = names.size();
+    while (existing > 0 && !ExistsAsSpelled(spelled[existing])) --existing;
+    if (existing == names.size()) return spelled.back();
+
+    // The first name that does not exist as spelled is known not to, and each after it is looked for in full.
+    fs::path host_path = FindInAnyCase(spelled[existing], names[existing]);
+    for (const std::string_view name : std::span(names).subspan(existing + 1)) {
+        host_path = FindInFolder(host_path, name);
     }
     return host_path;
 }

@@ -21,8 +21,8 @@ protected:
 
 TEST_F(FileSystemTest, FindsNamesInAnyCaseAndWithoutTrailingBlanks) {
     drive_.Write("Work/表.cxt", "text");
-    for (const char* path :
-         {R"(c:\WORK\表.CXT)", R"(C:\work  \表.cxt )", R"(C:\..\x\..\Work\.\表.cxt)", R"(Work\表.cxt)"}) {
+    for (const char* path : {R"(c:\WORK\表.CXT)", R"(C:\Work\表.CXT)", R"(C:\work  \表.cxt )",
+                             R"(C:\..\x\..\Work\.\表.cxt)", R"(Work\表.cxt)"}) {
         EXPECT_EQ(files_.ReadFile(cp932::FromUtf8(path)).bytes, "text") << path;
     }
     EXPECT_EQ(files_.ReadFile(cp932::FromUtf8(R"(C:\Work\表.cxt)"), 2).bytes, "te");
