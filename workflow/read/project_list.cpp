@@ -66,6 +66,16 @@ std::string_view SkipIndent(std::string_view line) {
     return line;
 }
 
+// line.starts_with(key) for a key whose first byte is known to match. Keys are short, and a plain loop is through them
+// before a call to memcmp would have begun.
+bool StartsWithKey(std::string_view line, std::string_view key) {
+    if (line.size() < key.size()) return false;
+    for (std::size_t at = 1; at < key.size(); ++at) {
+        if (line[at] != key[at]) return false;
+    }
+    return true;
+}
+
 std::string_view TrimLine(std::string_view line) {
     line = SkipIndent(line);
     while (!line.empty() && IsWhiteSpace(line.back())) line.remove_suffix(1);
@@ -318,7 +328,7 @@ void CCXProjectList::FindFirstProgram() {
 CCXProjectList::Found CCXProjectList::FindNext(Range range, std::string_view key, int32_t max_depth) const {
     const std::string_view initials = std::string_view(initials_.data(), std::min(range.end, initials_.size()));
     for (std::size_t line = range.begin; (line = initials.find(key.front(), line)) != std::string::npos; ++line) {
-        if (depths_[line] <= max_depth && SkipIndent(lines_[line]).starts_with(key)) return line;
+        if (depths_[line] <= max_depth && StartsWithKey(SkipIndent(lines_[line]), key)) return line;
     }
     return std::nullopt;
 }
@@ -421,8 +431,9 @@ std::string_view CCXProjectList::GetProgramName() const {
 }
 
 std::string_view CCXProjectList::Value(std::size_t key_line) const {
-    const std::size_t at = lines_[key_line].find(kAssign);
-    return at == std::string::npos ? "" : Trim(lines_[key_line].substr(at + kAssign.size()));
+    const std::string_view line = SkipIndent(lines_[key_line]);
+    const std::size_t at = FindAssign(line);
+    return at == std::string_view::npos ? "" : Trim(line.substr(at + kAssign.size()));
 }
 
 int CCXProjectList::Number(std::size_t key_line) const {
