@@ -16,9 +16,13 @@ public:
 
     // The first value given for a key stays.
     void Add(std::string_view key, Value value) {
-        if (Find(key)) return;
+        const std::size_t slot = SlotOf(key);
+        if (slots_[slot] != kFree) return;
         entries_.emplace_back(key, std::move(value));
-        if (entries_.size() * kSlotsPerEntry <= slots_.size()) return Enter(entries_.size() - 1);
+        if (entries_.size() * kSlotsPerEntry <= slots_.size()) {
+            slots_[slot] = static_cast<uint32_t>(entries_.size() - 1);
+            return;
+        }
         slots_.assign(slots_.size() * 2, kFree);
         for (std::size_t index = 0; index < entries_.size(); ++index) Enter(index);
     }

@@ -161,9 +161,11 @@ private:
         rung_comment_.clear();
         const auto comment_line = file_.FindOwnKey(rung, "Com:=");
         if (comment_line && !ReadComment(*comment_line, rung, rung_comment_)) return false;
-        if (!ReadValue(list_line, list, rung, rung_lines_)) return false;
+        const auto text = ReadValue(list_line, list, rung);
+        if (!text) return false;
         source_.rungs.push_back(source_.program.size());
-        return std::ranges::all_of(rung_lines_, [this](std::string_view line) { return ReadRungLine(line); });
+        const auto read = [this](std::string_view line) { return ReadRungLine(line); };
+        return std::ranges::all_of(text->lines, read) && read(text->last);
     }
 
     // "//  0" and "A  F0" point at comments attached to the instruction before them, which the target cannot hold.
@@ -176,25 +178,35 @@ private:
         if (TrimLeft(line).empty()) return true;
         return AddLine(line);
     }
+    // A key's value as the file has it: `lines`, then `last`, which may be empty.
+    struct ValueLines {
+        std::span<const std::string_view> lines;
+        std::string_view last;
+    };
+
     // A key's value: one line in quotes, or a here-text. One that runs past the block has lost a delimiter, and would
     // take in the rungs behind it.
-    [[nodiscard]] bool ReadValue(std::size_t key_line, std::string_view value, Range block, TextLines& lines) {
-        if (const auto line = CCXProjectList::Unquoted(value)) {
-            lines = {*line};
-            return true;
+    [[nodiscard]] std::optional<ValueLines> ReadValue(std::size_t key_line, std::string_view value, Range block) {
+        if (const auto line = CCXProjectList::Unquoted(value)) return ValueLines{{}, *line};
+        if (!value.empty()) {
+            Fail(TextId::DamageValueNotQuoted, key_line);
+            return std::nullopt;
         }
-        if (!value.empty()) return Fail(TextId::DamageValueNotQuoted, key_line);
         const auto text = file_.HereTextAfter(key_line, block.end);
-        if (!text) return Fail(TextId::DamageTextNotClosed, key_line + 1);
-        lines.assign(text->lines.begin(), text->lines.end());
-        if (!text->last.empty()) lines.push_back(text->last);
-        return true;
+        if (!text) {
+            Fail(TextId::DamageTextNotClosed, key_line + 1);
+            return std::nullopt;
+        }
+        return ValueLines{text->lines, text->last};
     }
 
-    // A comment of several lines counts up to its first empty one.
+    // A comment of several lines counts up to its first empty one. One in quotes is that line, even when empty.
     [[nodiscard]] bool ReadComment(std::size_t key_line, Range block, TextLines& lines) {
         const std::string_view value = file_.Value(key_line);
-        if (!ReadValue(key_line, value, block, lines)) return false;
+        const auto text = ReadValue(key_line, value, block);
+        if (!text) return false;
+        lines.assign(text->lines.begin(), text->lines.end());
+        lines.push_back(text->last);
         if (!CCXProjectList::Unquoted(value)) lines.erase(std::ranges::find(lines, ""), lines.end());
         return true;
     }
@@ -227,8 +239,7 @@ private:
     const CCXProjectList& file_;
     SourceProject& source_;
     ProgressWindow& progress_;
-    TextLines rung_comment_;  // these two keep their memory from rung to rung
-    TextLines rung_lines_;
+    TextLines rung_comment_;               // keeps its memory from rung to rung
     std::vector<std::size_t> read_lists_;  // the lines of their keys
     std::size_t statement_bytes_ = 0;
     std::optional<TextId> refusal_;
@@ -269,7 +280,7 @@ void CountJumpsAndInterlocks(Context& context, const SourceProject& source) {
     int jump_ends = 0;
     const InstructionSet& instructions = context.engine.Instructions();
     for (std::string_view text : source.program) {
-        const std::string_view mnemonic = text.substr(0, text.find(' '));
+        const std::string_view mnemonic(text.begin(), std::ranges::find(text, ' '));  // short: no call to memchr
         if (!instructions.MayBeCounted(mnemonic)) continue;
         const InstructionFacts facts = instructions.FactsOf(mnemonic, series);
         if (facts.flow == Flow::None) continue;

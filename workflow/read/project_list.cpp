@@ -66,6 +66,16 @@ std::string_view SkipIndent(std::string_view line) {
     return line;
 }
 
+// line.starts_with(key) for a key whose first byte is known to match. Keys are short, and a plain loop is through them
+// before a call to memcmp would have begun.
+bool StartsWithKey(std::string_view line, std::string_view key) {
+    if (line.size() < key.size()) return false;
+    for (std::size_t at = 1; at < key.size(); ++at) {
+        if (line[at] != key[at]) return false;
+    }
+    return true;
+}
+
 std::string_view TrimLine(std::string_view line) {
     line = SkipIndent(line);
     while (!line.empty() && IsWhiteSpace(line.back())) line.remove_suffix(1);
@@ -156,14 +166,22 @@ bool CCXProjectList::SplitLines(std::string text) {
     long_blocks_.clear();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
-        if (index.delimiter) {
-            SplitHereText(rest, index);
-        } else if (const std::string_view line = TakeFileLine(rest); line.size() > kMaxLineBytes) {
+        const std::string_view line = TakeFileLine(rest);
+        if (line.size() > kMaxLineBytes) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
+        } else if (index.delimiter) {
+            lines_.push_back(line);
+            initials_.push_back('\0');
+            depths_.push_back(index.depth);
+            NoteHereTextLine(line, index);
         } else {
             lines_.push_back(line);
             initials_.push_back(IndexLine(line, index));
             depths_.push_back(index.depth);
+            // The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found
+            // by one search through the text, rather than by one in each line; it holds no line end, so it is found
+            // within a line.
+            if (index.delimiter) index.closing = rest.data() + std::min(rest.find(*index.delimiter), rest.size());
         }
     }
     const auto is_damage = [this](TextId reason) { return damage_ && damage_->reason == reason; };
@@ -200,8 +218,8 @@ char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
     }
     const int nesting = Nesting(line);
     const bool opens_list = line.starts_with(kListStart);
-    const std::size_t assign = FindAssign(line);
-    if (!index.list_end.empty()) {
+    const bool ends_list = !index.list_end.empty();
+    if (ends_list) {
         if (nesting != 0) {
             NoteDamage(TextId::DamageListNotClosed, at, static_cast<int64_t>(index.opening) + 1);
             return kNoKey;
@@ -211,10 +229,14 @@ char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
             return kNoKey;
         }
         index.list_end.clear();
-    } else if (follows_key && nesting <= 0 && !opens_list) {
+    }
+    // The variables of a list are passed over before this, and a BEGIN holds no ":=".
+    const std::size_t assign = nesting > 0 ? std::string_view::npos : FindAssign(line);
+    if (!ends_list && follows_key && nesting <= 0 && !opens_list) {
         NoteDamage(TextId::DamageKeyWithoutValue, at - 1);
         return kNoKey;
-    } else if (nesting == 0 && !opens_list && !IsKey(assign)) {
+    }
+    if (!ends_list && nesting == 0 && !opens_list && !IsKey(assign)) {
         NoteDamage(TextId::DamageNotAKey, at);
         return kNoKey;
     }
@@ -242,23 +264,11 @@ char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
     return line.front();
 }
 
-// The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found by one
-// search through the text, rather than by one in each line; it holds no line end, so it is found within a line.
-void CCXProjectList::SplitHereText(std::string_view& rest, Index& index) {
-    const char* const closing = rest.data() + std::min(rest.find(*index.delimiter), rest.size());
-    while (!rest.empty()) {
-        const std::string_view line = TakeFileLine(rest);
-        if (line.size() > kMaxLineBytes) return NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
-        lines_.push_back(line);
-        initials_.push_back('\0');
-        depths_.push_back(index.depth);
-        if (closing < line.data() + line.size()) {
-            index.delimiter.reset();
-            return;
-        }
-        if (lines_.size() - 1 - index.opening > kMaxTextLines) {
-            return NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
-        }
+void CCXProjectList::NoteHereTextLine(std::string_view line, Index& index) {
+    if (index.closing < line.data() + line.size()) {
+        index.delimiter.reset();
+    } else if (lines_.size() - 1 - index.opening > kMaxTextLines) {
+        NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
     }
 }
 
@@ -318,7 +328,7 @@ void CCXProjectList::FindFirstProgram() {
 CCXProjectList::Found CCXProjectList::FindNext(Range range, std::string_view key, int32_t max_depth) const {
     const std::string_view initials = std::string_view(initials_.data(), std::min(range.end, initials_.size()));
     for (std::size_t line = range.begin; (line = initials.find(key.front(), line)) != std::string::npos; ++line) {
-        if (depths_[line] <= max_depth && SkipIndent(lines_[line]).starts_with(key)) return line;
+        if (depths_[line] <= max_depth && StartsWithKey(SkipIndent(lines_[line]), key)) return line;
     }
     return std::nullopt;
 }
@@ -421,8 +431,9 @@ std::string_view CCXProjectList::GetProgramName() const {
 }
 
 std::string_view CCXProjectList::Value(std::size_t key_line) const {
-    const std::size_t at = lines_[key_line].find(kAssign);
-    return at == std::string::npos ? "" : Trim(lines_[key_line].substr(at + kAssign.size()));
+    const std::string_view line = SkipIndent(lines_[key_line]);
+    const std::size_t at = FindAssign(line);
+    return at == std::string_view::npos ? "" : Trim(line.substr(at + kAssign.size()));
 }
 
 int CCXProjectList::Number(std::size_t key_line) const {

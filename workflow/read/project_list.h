@@ -154,6 +154,7 @@ private:
         int32_t depth = 0;
         std::vector<std::size_t> open_blocks;       // their BEGIN lines
         std::optional<std::string_view> delimiter;  // of the here-text
+        const char* closing = nullptr;              // where its closing delimiter stands in the text
         std::string list_end;                       // of the variable list
         std::size_t opening = 0;                    // the first line of either
         bool follows_key = false;                   // one that has no value in its line
@@ -162,7 +163,8 @@ private:
 
     // Notes what the line, the last of lines_, opens or closes, and gives its initial.
     [[nodiscard]] char IndexLine(std::string_view untrimmed_line, Index& index);
-    void SplitHereText(std::string_view& rest, Index& index);
+    // A line of the open here-text. The one that holds its closing delimiter closes it.
+    void NoteHereTextLine(std::string_view line, Index& index);
     void FinishIndex(const Index& index);
     [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
     [[nodiscard]] bool IsBareKey(std::size_t line) const;
