@@ -68,7 +68,8 @@ std::optional<int> AsWordNumber(std::optional<uint32_t> number) {
     return *number;
 }
 
-std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
+// Called for the word and the bit of nearly every operand. Inlined, each call's loop knows its base.
+[[gnu::always_inline]] inline std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
     return AsWordNumber(ParseDigits(digits, base));
 }
 
