@@ -99,7 +99,8 @@ MaybeOperand Writer::bit(int position) {
     return resolver_.Bit(operand);
 }
 
-int Writer::StepsOf(const StepRule& rule) const {
+// Asked once for each target instruction, and small enough to be inlined rather than called.
+[[gnu::always_inline]] inline int Writer::StepsOf(const StepRule& rule) const {
     const bool small = global().IsSmallCpu();
     int steps = small ? rule.small_cpu : rule.other_cpu;
     if (!small && !rule.counts_on_other_cpu) return steps;
