@@ -110,6 +110,29 @@ MaybeOperand Writer::bit(int position) {
     return steps;
 }
 
+// Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
+// below, the bounds show that it fits. Asked once for each target instruction, so inlined rather than called.
+[[gnu::always_inline]] inline bool Writer::KeepLastLine() {
+    const TargetLine& added = out_.lines.back();
+    out_.code_bound += context_.code.bound(added);
+    out_.rows_bound += context_.csv.bound(added);
+    const auto fits = [&] {
+        return out_.code_bound <= Output::kMaxCodeBytes && out_.rows_bound <= Output::kMaxRowBytes;
+    };
+    if (fits()) return true;
+    for (; out_.measured < out_.lines.size(); ++out_.measured) {
+        const TargetLine& unmeasured = out_.lines[out_.measured];
+        out_.code_bound -= context_.code.bound(unmeasured) - context_.code.size(unmeasured);
+        out_.rows_bound -= context_.csv.bound(unmeasured) - context_.csv.size(unmeasured);
+    }
+    if (fits()) return true;
+    out_.code_bound -= context_.code.size(added);
+    out_.rows_bound -= context_.csv.size(added);
+    out_.lines.pop_back();
+    --out_.measured;
+    return false;
+}
+
 void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
     if (failed_) return;
     TargetLine& line = out_.lines.emplace_back(instruction);
@@ -149,29 +172,6 @@ void Writer::useBlock(int position, int words) {
         context_.global.UpdateUsedRange(first->device, first->number,
                                         operand.IsChannelArea() ? words * kBitsPerWord : words);
     }
-}
-
-// Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
-// below, the bounds show that it fits.
-bool Writer::KeepLastLine() {
-    const TargetLine& added = out_.lines.back();
-    out_.code_bound += context_.code.bound(added);
-    out_.rows_bound += context_.csv.bound(added);
-    const auto fits = [&] {
-        return out_.code_bound <= Output::kMaxCodeBytes && out_.rows_bound <= Output::kMaxRowBytes;
-    };
-    if (fits()) return true;
-    for (; out_.measured < out_.lines.size(); ++out_.measured) {
-        const TargetLine& unmeasured = out_.lines[out_.measured];
-        out_.code_bound -= context_.code.bound(unmeasured) - context_.code.size(unmeasured);
-        out_.rows_bound -= context_.csv.bound(unmeasured) - context_.csv.size(unmeasured);
-    }
-    if (fits()) return true;
-    out_.code_bound -= context_.code.size(added);
-    out_.rows_bound -= context_.csv.size(added);
-    out_.lines.pop_back();
-    --out_.measured;
-    return false;
 }
 
 // OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
