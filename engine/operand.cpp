@@ -68,18 +68,20 @@ std::optional<int> AsWordNumber(std::optional<uint32_t> number) {
     return *number;
 }
 
-std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
+// Called for the word and the bit of nearly every operand. Inlined, each call's loop knows its base.
+[[gnu::always_inline]] inline std::optional<int> ParseWordNumber(std::string_view digits, int base = 10) {
     return AsWordNumber(ParseDigits(digits, base));
 }
 
 // Reads "word" or "word.bit". An address may leave the word out, for word 0.
 void SplitChannelBit(std::string_view text, Operand& operand, bool is_address = false) {
-    const std::size_t point = text.find('.');
-    if (point != std::string_view::npos) {
-        operand.bit = ParseWordNumber(text.substr(point + 1));
+    // An operand is a few bytes long, too short for the call of memchr that find() makes to pay.
+    const auto point = std::ranges::find(text, '.');
+    if (point != text.end()) {
+        operand.bit = ParseWordNumber(std::string_view(point + 1, text.end()));
         if (!operand.bit || *operand.bit >= kBitsPerWord) return;
     }
-    const std::string_view word = text.substr(0, point);
+    const std::string_view word(text.begin(), point);
     operand.number = is_address && word.empty() ? 0 : ParseWordNumber(word);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -85,11 +86,21 @@ struct Operand {
 // The word that lies `offset` words behind a direct one.
 [[nodiscard]] Operand OffsetSourceAddress(Operand operand, int offset);
 
+// The bytes that HasUnsupportedOperandSyntax looks for.
+inline constexpr auto kUnsupportedSyntaxBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const char c : std::string_view("[_,")) bytes[static_cast<uint8_t>(c)] = true;
+    return bytes;
+}();
+
 // Index registers, banks and arrays of CS/CJ: DR0,IR0  E0_100  Table[2]. Only characters count: the second byte
 // of ダ is that of "_".
 [[nodiscard]] constexpr bool HasUnsupportedOperandSyntax(std::string_view text) {
-    // Most operands hold none of these bytes, and need not be read a character at a time.
-    if (std::ranges::none_of(text, [](char c) { return c == '[' || c == '_' || c == ','; })) return false;
+    // Most operands hold none of these bytes, and need not be read a character at a time. Every operand of every
+    // line is looked at, so each byte is looked up in a table rather than compared three times.
+    if (std::ranges::none_of(text, [](char c) { return kUnsupportedSyntaxBytes[static_cast<uint8_t>(c)]; })) {
+        return false;
+    }
     for (std::size_t at = 0; at < text.size(); at += cp932::CharLength(text, at)) {
         if (text[at] == '[' || text[at] == '_' || text[at] == ',') return true;
     }

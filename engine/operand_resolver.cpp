@@ -19,15 +19,8 @@ TargetOperand Indirect(const Operand& operand, int index) {
     return {.device = operand.Is(Area::Data) ? Device::D : Device::R, .number = 0, .index = static_cast<int8_t>(index)};
 }
 
-}  // namespace
-
-Operand AsLinkWord(Operand channel) {
-    channel.area = Area::Link;
-    *channel.number -= kFirstLinkChannel;
-    return channel;
-}
-
-MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels) {
+// What LocateDevice gives, inlined into the resolver, which asks it for nearly every operand that a line writes.
+[[gnu::always_inline]] inline MaybeOperand DeviceOf(const Operand& operand, const ChannelMap& channels) {
     if (!operand.number || operand.IsIndirect()) return std::nullopt;
     const int bit = operand.bit.value_or(0);
     const auto bit_of = [bit](Device device, int word) { return TargetOperand{device, word * kBitsPerWord + bit}; };
@@ -48,18 +41,28 @@ MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels) {
     }
 }
 
+}  // namespace
+
+Operand AsLinkWord(Operand channel) {
+    channel.area = Area::Link;
+    *channel.number -= kFirstLinkChannel;
+    return channel;
+}
+
+MaybeOperand LocateDevice(const Operand& operand, const ChannelMap& channels) { return DeviceOf(operand, channels); }
+
 MaybeOperand OperandResolver::Locate(const Operand& operand) const {
     if (!operand.number) return std::nullopt;
     const int number = *operand.number;
     if (operand.Is(Area::Timer, Area::Counter) && (operand.bit || number >= CGlobalData::kTimerNumbers)) {
         return std::nullopt;
     }
-    if (!global_.IsCsCj()) return LocateDevice(operand, channels_);
+    if (!global_.IsCsCj()) return DeviceOf(operand, channels_);
     if (operand.Is(Area::Timer) && global_.RetentiveTimerMarks[number]) return TargetOperand{Device::ST, number};
     if (operand.Is(Area::Channel) && number >= kFirstLinkChannel && number < kFirstLinkChannel + kLinkChannels) {
-        return LocateDevice(AsLinkWord(operand), channels_);
+        return DeviceOf(AsLinkWord(operand), channels_);
     }
-    return operand.Is(Area::Link) ? std::nullopt : LocateDevice(operand, channels_);
+    return operand.Is(Area::Link) ? std::nullopt : DeviceOf(operand, channels_);
 }
 
 MaybeOperand OperandResolver::WithinLimit(const MaybeOperand& target) const {
@@ -147,7 +150,7 @@ MaybeOperand OperandResolver::IndexedWord(const Operand& operand, int index) con
     if (operand.Is(Area::Hexadecimal) || (operand.Is(Area::Decimal) && global_.IsCsCj())) return Word(operand, index);
     if (operand.IsIndirect()) return WithinLimit(Indirect(operand, index));
     // This is the one form in which CS/CJ has an L area.
-    MaybeOperand target = WithinLimit(operand.Is(Area::Link) ? LocateDevice(operand, channels_) : Locate(operand));
+    MaybeOperand target = WithinLimit(operand.Is(Area::Link) ? DeviceOf(operand, channels_) : Locate(operand));
     if (!target) return std::nullopt;
     target->index = static_cast<int8_t>(index);
     if (operand.IsChannelArea()) target->digits = kDigitsPerWord;

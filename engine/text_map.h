@@ -46,8 +46,17 @@ private:
         for (char c : key) hash = (hash ^ static_cast<uint8_t>(c)) * kGoldenRatio;
         const std::size_t last = slots_.size() - 1;
         std::size_t slot = hash >> 32 & last;
-        while (slots_[slot] != kFree && entries_[slots_[slot]].first != key) slot = (slot + 1) & last;
+        while (slots_[slot] != kFree && !IsSameKey(entries_[slots_[slot]].first, key)) slot = (slot + 1) & last;
         return slot;
+    }
+
+    // Keys are a few bytes long, and a loop compares them sooner than a call of memcmp.
+    [[nodiscard]] static bool IsSameKey(std::string_view entered, std::string_view key) {
+        if (entered.size() != key.size()) return false;
+        for (std::size_t at = 0; at < key.size(); ++at) {
+            if (entered[at] != key[at]) return false;
+        }
+        return true;
     }
 
     void Enter(std::size_t index) { slots_[SlotOf(entries_[index].first)] = static_cast<uint32_t>(index); }

@@ -99,7 +99,8 @@ MaybeOperand Writer::bit(int position) {
     return resolver_.Bit(operand);
 }
 
-int Writer::StepsOf(const StepRule& rule) const {
+// Asked once for each target instruction, and small enough to be inlined rather than called.
+[[gnu::always_inline]] inline int Writer::StepsOf(const StepRule& rule) const {
     const bool small = global().IsSmallCpu();
     int steps = small ? rule.small_cpu : rule.other_cpu;
     if (!small && !rule.counts_on_other_cpu) return steps;
@@ -107,6 +108,29 @@ int Writer::StepsOf(const StepRule& rule) const {
         steps += rule.counts_signed ? source()[position].IsConstant() : source()[position].IsUnsignedConstant();
     }
     return steps;
+}
+
+// Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
+// below, the bounds show that it fits. Asked once for each target instruction, so inlined rather than called.
+[[gnu::always_inline]] inline bool Writer::KeepLastLine() {
+    const TargetLine& added = out_.lines.back();
+    out_.code_bound += context_.code.bound(added);
+    out_.rows_bound += context_.csv.bound(added);
+    const auto fits = [&] {
+        return out_.code_bound <= Output::kMaxCodeBytes && out_.rows_bound <= Output::kMaxRowBytes;
+    };
+    if (fits()) return true;
+    for (; out_.measured < out_.lines.size(); ++out_.measured) {
+        const TargetLine& unmeasured = out_.lines[out_.measured];
+        out_.code_bound -= context_.code.bound(unmeasured) - context_.code.size(unmeasured);
+        out_.rows_bound -= context_.csv.bound(unmeasured) - context_.csv.size(unmeasured);
+    }
+    if (fits()) return true;
+    out_.code_bound -= context_.code.size(added);
+    out_.rows_bound -= context_.csv.size(added);
+    out_.lines.pop_back();
+    --out_.measured;
+    return false;
 }
 
 void Writer::instructionOf(const TargetInstruction& instruction, std::span<const MaybeOperand> operands, Pulse pulse) {
@@ -148,29 +172,6 @@ void Writer::useBlock(int position, int words) {
         context_.global.UpdateUsedRange(first->device, first->number,
                                         operand.IsChannelArea() ? words * kBitsPerWord : words);
     }
-}
-
-// Finding what a line takes costs nearly as much as encoding it, and only a line that comes near a limit needs it:
-// below, the bounds show that it fits.
-bool Writer::KeepLastLine() {
-    const TargetLine& added = out_.lines.back();
-    out_.code_bound += context_.code.bound(added);
-    out_.rows_bound += context_.csv.bound(added);
-    const auto fits = [&] {
-        return out_.code_bound <= Output::kMaxCodeBytes && out_.rows_bound <= Output::kMaxRowBytes;
-    };
-    if (fits()) return true;
-    for (; out_.measured < out_.lines.size(); ++out_.measured) {
-        const TargetLine& unmeasured = out_.lines[out_.measured];
-        out_.code_bound -= context_.code.bound(unmeasured) - context_.code.size(unmeasured);
-        out_.rows_bound -= context_.csv.bound(unmeasured) - context_.csv.size(unmeasured);
-    }
-    if (fits()) return true;
-    out_.code_bound -= context_.code.size(added);
-    out_.rows_bound -= context_.csv.size(added);
-    out_.lines.pop_back();
-    --out_.measured;
-    return false;
 }
 
 // OUT W312.08 on CS/CJ is OUT M5000, the error substitute.
