@@ -39,8 +39,11 @@ struct InstructionSet {
     [[nodiscard]] SourceInstruction::EarlierHalf EarlierHalfOf(std::string_view mnemonic, Series series) const;
     // The row of another series that spells the mnemonic as it stands, series 2 first.
     [[nodiscard]] const InstructionTableEntry* SpelledElsewhere(std::string_view mnemonic, Series series) const;
+    // Asked for every line of a program: its prefixes are passed over in a loop, which is quicker than a search.
     [[nodiscard]] bool MayBeCounted(std::string_view mnemonic) const {
-        const std::size_t name = mnemonic.find_first_not_of("!@%");
+        const auto is_prefix = [](char c) { return c == '!' || c == '@' || c == '%'; };
+        std::size_t name = 0;
+        while (name < mnemonic.size() && is_prefix(mnemonic[name])) ++name;
         return name < mnemonic.size() && counted_initials[static_cast<uint8_t>(mnemonic[name])];
     }
 };
