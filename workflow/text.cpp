@@ -18,12 +18,6 @@ std::size_t LineLength(std::string_view text) {
 
 }  // namespace
 
-std::string_view TakeLine(std::string_view& text) {
-    const std::string_view line = text.substr(0, LineLength(text));
-    text.remove_prefix(line.size());
-    if (text.starts_with('\r')) text.remove_prefix(1);
-    if (text.starts_with('\n')) text.remove_prefix(1);
-    return line;
-}
+std::string_view TakeLine(std::string_view& text) { return TakeLine(text, LineLength(text)); }
 
 }  // namespace zelvor

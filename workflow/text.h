@@ -34,4 +34,13 @@ constexpr std::string_view TakeField(std::string_view& text, char separator) {
 // The same for a line, which ends in CR LF, LF or CR.
 [[nodiscard]] std::string_view TakeLine(std::string_view& text);
 
+// The same for a line whose end has been found `length` bytes in.
+[[nodiscard]] constexpr std::string_view TakeLine(std::string_view& text, std::size_t length) {
+    const std::string_view line = text.substr(0, length);
+    text.remove_prefix(line.size());
+    if (text.starts_with('\r')) text.remove_prefix(1);
+    if (text.starts_with('\n')) text.remove_prefix(1);
+    return line;
+}
+
 }  // namespace zelvor

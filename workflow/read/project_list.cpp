@@ -121,15 +121,6 @@ std::size_t LineLength(std::string_view text) {
     return at;
 }
 
-// TakeLine, with the search above: each byte is looked at once.
-std::string_view TakeFileLine(std::string_view& text) {
-    const std::string_view line = text.substr(0, LineLength(text));
-    text.remove_prefix(line.size());
-    if (text.starts_with('\r')) text.remove_prefix(1);
-    if (text.starts_with('\n')) text.remove_prefix(1);
-    return line;
-}
-
 }  // namespace
 
 std::string DecodeHexLines(std::span<const std::string_view> lines) {
@@ -166,7 +157,7 @@ bool CCXProjectList::SplitLines(std::string text) {
     long_blocks_.clear();
     Index index;
     for (std::string_view rest = text_; !damage_ && !rest.empty();) {
-        const std::string_view line = TakeFileLine(rest);
+        const std::string_view line = TakeLine(rest, LineLength(rest));
         if (line.size() > kMaxLineBytes) {
             NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
         } else if (index.delimiter) {
