@@ -8,18 +8,17 @@ WorkingLines::WorkingLines(const SourceLines& source_lines) {
     lines_.reserve(source_lines.size());
     for (std::string_view text : source_lines) {
         Line& line = lines_.emplace_back(Line{text.data()});
-        if (text.size() > std::numeric_limits<uint8_t>::max()) {
-            // The places of its fields would not fit: they count as written.
-            const ProgLine fields = SplitInstruction(text);
-            for (std::size_t element = 0; element < kReadFields; ++element) Write(line, element, fields[element]);
-            continue;
-        }
-        // The fields that SplitInstruction finds.
-        std::string_view rest = text;
-        for (std::size_t element = 0; element < kReadFields && !rest.empty(); ++element) {
-            const std::string_view field = TakeField(rest, ' ');
-            line.begins[element] = static_cast<uint8_t>(field.data() - text.data());
-            line.sizes[element] = static_cast<uint8_t>(field.size());
+        const ProgLine fields = SplitInstruction(text);
+        // The places of a long line's fields would not fit: they count as written.
+        const bool is_long = text.size() > std::numeric_limits<uint8_t>::max();
+        for (std::size_t element = 0; element < kReadFields; ++element) {
+            const std::string_view field = fields[element];
+            if (is_long) {
+                Write(line, element, field);
+            } else if (!field.empty()) {
+                line.begins[element] = static_cast<uint8_t>(field.data() - text.data());
+                line.sizes[element] = static_cast<uint8_t>(field.size());
+            }
         }
     }
 }
