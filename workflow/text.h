@@ -19,10 +19,12 @@ inline constexpr std::string_view kCrLf = "\r\n";
     return text;
 }
 
-[[nodiscard]] constexpr std::string_view Trim(std::string_view text) {
+[[nodiscard]] constexpr std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return TrimLeft(text);
+    return text;
 }
+
+[[nodiscard]] constexpr std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
 // Takes the first field and its separator off `text`, and gives the field. The last field needs no separator.
 constexpr std::string_view TakeField(std::string_view& text, char separator) {

@@ -61,9 +61,8 @@ std::string_view SkipIndent(std::string_view line) {
             break;
         }
     }
-    while (at < line.size() && IsWhiteSpace(line[at])) ++at;
     line.remove_prefix(at);
-    return line;
+    return TrimLeft(line);
 }
 
 // line.starts_with(key) for a key whose first byte is known to match. Keys are short, and a plain loop is through them
@@ -76,11 +75,7 @@ bool StartsWithKey(std::string_view line, std::string_view key) {
     return true;
 }
 
-std::string_view TrimLine(std::string_view line) {
-    line = SkipIndent(line);
-    while (!line.empty() && IsWhiteSpace(line.back())) line.remove_suffix(1);
-    return line;
-}
+std::string_view TrimLine(std::string_view line) { return TrimRight(SkipIndent(line)); }
 
 // One search for each line would take longer than a look at each byte. The bytes are counted in blocks of 16, each
 // byte in its own counter, as one vector of 16 counters takes them; a counter holds no more than 255 blocks.
