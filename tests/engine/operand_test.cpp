@@ -100,6 +100,8 @@ TEST(Operand, AConstantKnowsItsRealAndItsInstructionNumber) {
         const Operand constant = ParseOperand(c.text, c.series);
         EXPECT_EQ(constant.real, c.real) << c.text;
         EXPECT_EQ(constant.instruction_number, c.instruction_number) << c.text;
+        // Read from the digits already read, as the reading of the text alone gives it.
+        EXPECT_EQ(constant.instruction_number, ParseInstructionNumber(c.text, c.series)) << c.text;
     }
 }
 
