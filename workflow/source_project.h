@@ -79,7 +79,10 @@ private:
 };
 
 struct SourceProject {
-    CCXProjectList file;
+    CCXProjectList file;            // once read, only its text, which all below points into
+    std::string_view program_name;  // of the first program
+    bool has_further_programs = false;
+    std::string memory;              // the memory data, decoded
     std::string system_table;        // the text that the system variables point into
     CVariableList global_variables;  // the file's, then the system's
     CVariableList local_variables;

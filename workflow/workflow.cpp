@@ -79,9 +79,9 @@ Overflow Workflow::ConvertProgram() {
     ExportGlobalComments(context_, *source_, program_, totals.warnings);
     ExportLocalComments(context_, *source_, program_, totals.warnings);
     if (global.IsCsCj()) {
-        ConvertMemoryDataCSCJ(context_, source_->file, program_.tables, totals.warnings);
+        ConvertMemoryDataCSCJ(context_, source_->memory, program_.tables, totals.warnings);
     } else {
-        ConvertMemoryDataC(context_, source_->file, program_.tables, totals.warnings);
+        ConvertMemoryDataC(context_, source_->memory, program_.tables, totals.warnings);
     }
     return ReportTotals(context_, totals);
 }

@@ -41,9 +41,9 @@ protected:
         CTarnProj tables;
         user.conversion_status.clear();
         if (global.IsCsCj()) {
-            ConvertMemoryDataCSCJ(context, file, tables, warnings);
+            ConvertMemoryDataCSCJ(context, file.MemoryBytes(), tables, warnings);
         } else {
-            ConvertMemoryDataC(context, file, tables, warnings);
+            ConvertMemoryDataC(context, file.MemoryBytes(), tables, warnings);
         }
 
         std::vector<std::string> values;

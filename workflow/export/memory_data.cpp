@@ -31,11 +31,6 @@ constexpr MemoryArea kCsCjAreas[] = {{"T", Device::T, kTimerArea},
                                      {"D", Device::D, kDataArea},
                                      {"E0", Device::R, kDataArea}};
 
-std::string DecodeMemory(const CCXProjectList& file) {
-    const auto key_line = file.MemoryData();
-    return key_line ? file.DataBytes(*key_line) : "";
-}
-
 // Both pass over what is no digit. A number stops growing far beyond every area, so that it cannot wrap.
 int ReadNumber(std::string_view text) {
     constexpr int kLimit = 9'999'999;
@@ -162,9 +157,8 @@ void ForEachWord(std::string_view entries, AreaFormat format, auto store, LeftOu
 
 // Each line of the memory is an area: "D=0:2,1-2:0". Its numbers go where `store(area, number, value)` puts them,
 // and it says whether the target took them. An area of any other key is left out whole.
-void ConvertAreas(Context& context, const CCXProjectList& file, std::span<const MemoryArea> areas, int& warnings,
+void ConvertAreas(Context& context, std::string_view memory, std::span<const MemoryArea> areas, int& warnings,
                   auto store) {
-    const std::string memory = DecodeMemory(file);
     std::vector<LeftOut> left_out;  // by key, in the order of the file
     for (std::string_view rest = memory; !rest.empty();) {
         const std::string_view line = TakeLine(rest);
@@ -187,9 +181,9 @@ void ConvertAreas(Context& context, const CCXProjectList& file, std::span<const 
 
 }  // namespace
 
-void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings) {
+void ConvertMemoryDataC(Context& context, std::string_view memory, CTarnProj& tables, int& warnings) {
     const CGlobalData& global = context.global;
-    ConvertAreas(context, file, kCAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
+    ConvertAreas(context, memory, kCAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
         if (area.device == Device::T) {
             // A number that the program does not use may be either, and is kept where it fits.
             const TimerUse use = global.TimerUseMarks[number];
@@ -205,12 +199,12 @@ void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj&
     });
 }
 
-void ConvertMemoryDataCSCJ(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings) {
+void ConvertMemoryDataCSCJ(Context& context, std::string_view memory, CTarnProj& tables, int& warnings) {
     const CGlobalData& global = context.global;
     // A totalizing timer became ST, but its value goes by its number to T, which the program does not use. A value
     // of 0 changes nothing.
     NumberRuns totalizing;
-    ConvertAreas(context, file, kCsCjAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
+    ConvertAreas(context, memory, kCsCjAreas, warnings, [&](const MemoryArea& area, int number, uint16_t value) {
         if (!global.CheckDeviceLimit(area.device, number)) return false;
         tables.SetDeviceValue(area.device, number, value);
         if (area.device == Device::T && value != 0 && global.RetentiveTimerMarks[number])

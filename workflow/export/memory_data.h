@@ -7,14 +7,13 @@
 
 #include "workflow/context.h"
 #include "workflow/project/tarn_project.h"
-#include "workflow/read/project_list.h"
 
 namespace zelvor {
 
-// A file without memory data changes nothing. The C series needs the program's TimerUseMarks. What the target CPU
-// has no device for, and every area that it does not take over, is left out; each area that loses numbers gets a
-// warning line that names them, counted in `warnings`.
-void ConvertMemoryDataC(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings);
-void ConvertMemoryDataCSCJ(Context& context, const CCXProjectList& file, CTarnProj& tables, int& warnings);
+// Of the memory data as CCXProjectList::MemoryBytes decodes it; none changes nothing. The C series needs the
+// program's TimerUseMarks. What the target CPU has no device for, and every area that it does not take over, is left
+// out; each area that loses numbers gets a warning line that names them, counted in `warnings`.
+void ConvertMemoryDataC(Context& context, std::string_view memory, CTarnProj& tables, int& warnings);
+void ConvertMemoryDataCSCJ(Context& context, std::string_view memory, CTarnProj& tables, int& warnings);
 
 }  // namespace zelvor

@@ -258,6 +258,8 @@ bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progre
         context.reading_status.Add(names_program ? context.texts.Format(*refusal, name) : context.texts[*refusal]);
         return false;
     }
+    source.program_name = source.file.GetProgramName();
+    source.has_further_programs = source.file.HasFurtherPrograms();
     ReportLeftOut(context.texts, source, context.reading_status);
     if (source.attached_comments_left_out > 0) {
         context.reading_status.Add(
@@ -268,7 +270,7 @@ bool ReadProgram(Context& context, SourceProject& source, ProgressWindow& progre
 }
 
 void ReportLeftOut(const Texts& texts, const SourceProject& source, StatusList& status) {
-    if (source.file.HasFurtherPrograms()) status.Add(texts[TextId::OnlyFirstProgram]);
+    if (source.has_further_programs) status.Add(texts[TextId::OnlyFirstProgram]);
     if (source.statements_left_out > 0) {
         status.Add(texts.Format(TextId::StatementsLeftOut, kMaxStatements, source.statements_left_out));
     }

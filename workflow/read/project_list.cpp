@@ -180,6 +180,14 @@ bool CCXProjectList::SplitLines(std::string text) {
     return !is_damage(TextId::DamageLineTooLong);
 }
 
+void CCXProjectList::ReleaseIndex() {
+    // Assigned an empty one, a vector gives its room back; cleared, it would keep it.
+    lines_ = {};
+    initials_ = {};
+    depths_ = {};
+    long_blocks_ = {};
+}
+
 void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, int64_t second) {
     if (!damage_) damage_ = {reason, line, first, second};
 }
@@ -494,6 +502,11 @@ CCXProjectList::Found CCXProjectList::IoTableData() const {
 CCXProjectList::Found CCXProjectList::MemoryData() const {
     const auto data = FindKey3("PLC:=", "Memory:=", "Data:=");
     return data && controller_.Holds(*data) ? data : std::nullopt;
+}
+
+std::string CCXProjectList::MemoryBytes() const {
+    const Found key_line = MemoryData();
+    return key_line ? DataBytes(*key_line) : "";
 }
 
 std::optional<std::string_view> CCXProjectList::TextOf(Range range, std::string_view key) const {

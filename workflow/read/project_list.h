@@ -67,6 +67,9 @@ public:
 
     // False for a line that is too long. The lines end with the first damage.
     [[nodiscard]] bool SplitLines(std::string text);
+    // Once the file has been read, only its text is needed, by what points into it: this frees all else that the
+    // lines take. No search may follow.
+    void ReleaseIndex();
     [[nodiscard]] std::span<const std::string_view> Lines() const { return lines_; }
     // The first place at which the text is not made of keys, their blocks, their lists and their here-texts: a line
     // that is too long or none of these, a BEGIN or a here-text that follows no key, an END that closes nothing or is
@@ -145,6 +148,8 @@ public:
     // The keys "Data:=" of the first controller's I/O table and memory.
     [[nodiscard]] Found IoTableData() const;
     [[nodiscard]] Found MemoryData() const;
+    // The bytes of the memory's here-text; empty when the file has none.
+    [[nodiscard]] std::string MemoryBytes() const;
     // The text of a key in the range; of a here-text, its first line. Nothing when the key is not there.
     [[nodiscard]] std::optional<std::string_view> TextOf(Range range, std::string_view key) const;
 

@@ -175,6 +175,8 @@ std::optional<IoTableStatus> ReadSourceProject(Context& context, SourceProject& 
     if (!ReadGlobalVariables(context, source) || !ReadLocalVariables(context, source)) return std::nullopt;
     if (!ReadProgram(context, source, progress)) return std::nullopt;
     CountJumpsAndInterlocks(context, source);
+    source.memory = source.file.MemoryBytes();
+    source.file.ReleaseIndex();
     return io_status;
 }
 

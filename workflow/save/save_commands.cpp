@@ -37,7 +37,7 @@ bool Workflow::SaveProjectFolder(std::string& name) {
     context_.global.ProjectTitle = target.title;
     if (!chosen) return false;
     name = target.name;
-    if (!WriteProjectFolder(context_, target, program_, source_->file.GetProgramName())) return false;
+    if (!WriteProjectFolder(context_, target, program_, source_->program_name)) return false;
     user.RememberFolder(target.folder);
     return true;
 }
