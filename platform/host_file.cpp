@@ -132,13 +132,47 @@ void TakePermissions(const fs::path& folder, mode_t mode) {
     chmod(folder.c_str(), mode & ALLPERMS);
 }
 
+// A large file is given its room ahead of its bytes: the file system then finds it in a few stretches, rather than
+// block by block as the pages are written. The room is that of its first piece, and doubles whenever a piece would
+// pass it; the file is cut back to its bytes at the end. Where the file system cannot give the room, the bytes are
+// written all the same.
+class Room {
+public:
+    explicit Room(const Descriptor& file) : file_(file) {}
+
+    void Take(off_t written, std::size_t piece) {
+        constexpr off_t kLargePiece = 256 * 1024;  // the gain of a smaller one cannot be measured
+        const auto end = written + static_cast<off_t>(piece);
+        if (!can_take_ || end <= room_ || (written == 0 && end < kLargePiece)) return;
+        const off_t room = written == 0 ? end : 2 * end;
+        asked_ = room;
+        can_take_ = fallocate(file_.Number(), 0, room_, room - room_) == 0;
+        if (can_take_) room_ = room;
+    }
+    // A request that failed may still have made the file longer.
+    [[nodiscard]] bool CutTo(off_t written) const {
+        return asked_ <= written || ftruncate(file_.Number(), written) == 0;
+    }
+
+private:
+    const Descriptor& file_;
+    off_t room_ = 0;   // what the file system has given
+    off_t asked_ = 0;  // the end of the last request
+    bool can_take_ = true;
+};
+
 bool WriteAll(const Descriptor& file, const NextPiece& next_piece) {
+    Room room(file);
+    off_t written = 0;
     for (std::string_view bytes = next_piece(); !bytes.empty();) {
+        room.Take(written, bytes.size());
         const ssize_t count = TEMP_FAILURE_RETRY(write(file.Number(), bytes.data(), bytes.size()));
         if (count < 0) return false;
+        written += count;
         bytes.remove_prefix(static_cast<std::size_t>(count));
         if (bytes.empty()) bytes = next_piece();
     }
+    if (!room.CutTo(written)) return false;
     // The bytes must be on the disk before the name is. EINVAL: this file system has no such promise to give.
     return fdatasync(file.Number()) == 0 || errno == EINVAL;
 }

@@ -131,6 +131,32 @@ TEST_F(FileSystemTest, ABatchInAFolderOfItsOwnWritesEachFileInItsPlace) {
     EXPECT_THAT(drive_.Files(), ElementsAre("folder/new", "folder/taken"));
 }
 
+// A large file is given room ahead of its pieces, and ends where its last piece does.
+TEST_F(FileSystemTest, AFileOfLargePiecesHoldsTheirBytesAndNoMore) {
+    constexpr std::size_t kLarge = 256 * 1024;
+    const std::vector<std::vector<std::size_t>> cases = {
+        {3 * kLarge},                  // the room of its one piece
+        {100, 2 * kLarge, kLarge, 5},  // a room that doubles, and is cut back
+        {kLarge, kLarge, 2 * kLarge},  // the last piece ends where the room does
+        {kLarge - 1, 1},               // no room is taken
+    };
+    for (const auto& sizes : cases) {
+        std::string expected;
+        std::vector<std::string> pieces;
+        for (const std::size_t size : sizes) {
+            pieces.emplace_back(size, static_cast<char>('a' + pieces.size()));
+            expected += pieces.back();
+        }
+        FileBatch batch(files_);
+        std::size_t next = 0;
+        EXPECT_EQ(batch.Add(R"(C:\large)", [&] { return next < pieces.size() ? pieces[next++] : std::string_view(); }),
+                  FileError::None);
+        EXPECT_EQ(batch.Commit(), FileError::None);
+        EXPECT_EQ(fs::file_size(drive_ / "large"), expected.size());
+        EXPECT_TRUE(drive_.Read("large") == expected) << sizes.size() << " pieces";
+    }
+}
+
 TEST_F(FileSystemTest, AFailedCommitLeavesNoTemporaryFile) {
     FileBatch batch(files_);
     EXPECT_EQ(batch.Add(R"(C:\a)", "a"), FileError::None);
