@@ -181,11 +181,11 @@ bool CCXProjectList::SplitLines(std::string text) {
 }
 
 void CCXProjectList::ReleaseIndex() {
-    // Assigned an empty one, a vector gives its room back; cleared, it would keep it.
-    lines_ = {};
-    initials_ = {};
-    depths_ = {};
-    long_blocks_ = {};
+    // A vector that is cleared, or assigned {}, keeps its room; swapped with an empty one, it gives it back.
+    std::vector<std::string_view>().swap(lines_);
+    std::vector<char>().swap(initials_);
+    std::vector<int32_t>().swap(depths_);
+    decltype(long_blocks_)().swap(long_blocks_);
 }
 
 void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, int64_t second) {
