@@ -74,7 +74,8 @@ constexpr auto kNameBytes = [] {
     }
     return names;
 }();
-static_assert(std::ranges::all_of(kDevices, [](const DeviceInfo& info) { return info.name.size() - 1 < 2; }),
+static_assert(std::ranges::all_of(kDevices,
+                                  [](const DeviceInfo& info) { return !info.name.empty() && info.name.size() <= 2; }),
               "a device's name has one or two letters");
 
 char* PutDevice(const TargetOperand& operand, char* at) {
