@@ -64,9 +64,25 @@ char* PutNumber(const TargetOperand& operand, char* at) {
     return std::to_chars(at, at + kMostDigits, operand.number).ptr;
 }
 
+// Each device's name in two bytes, so that it is copied without a loop: the cursor then moves by the name's own length,
+// and the number overwrites a second byte that the name does not have.
+constexpr auto kNameBytes = [] {
+    std::array<std::array<char, 2>, kDevices.size()> names{};
+    for (std::size_t device = 0; device < kDevices.size(); ++device) {
+        const std::string_view name = kDevices[device].name;
+        names[device] = {name[0], name.size() > 1 ? name[1] : '\0'};
+    }
+    return names;
+}();
+static_assert(std::ranges::all_of(kDevices,
+                                  [](const DeviceInfo& info) { return !info.name.empty() && info.name.size() <= 2; }),
+              "a device's name has one or two letters");
+
 char* PutDevice(const TargetOperand& operand, char* at) {
     if (operand.digits) at = Put(Digit(operand.digits), Put('K', at));
-    for (const char letter : Describe(operand.device).name) *at++ = letter;
+    const auto device = static_cast<std::size_t>(operand.device);
+    std::memcpy(at, kNameBytes[device].data(), 2);
+    at += kDevices[device].name.size();
     at = PutNumber(operand, at);
     if (operand.index != TargetOperand::kNone) at = Put(Digit(operand.index), Put('Z', at));
     if (operand.bit != TargetOperand::kNone) at = Put(Digit(operand.bit), Put('.', at));

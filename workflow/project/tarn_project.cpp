@@ -1,7 +1,9 @@
 #include "workflow/project/tarn_project.h"
 
 #include <algorithm>
+#include <array>
 
+#include "platform/cp932.h"
 #include "platform/fields.h"
 
 namespace zelvor {
@@ -16,6 +18,12 @@ constexpr int kSystemDevices = 1000;
 auto* FindTable(auto& tables, Device device) {
     const auto found = std::ranges::find(tables, device, &DeviceTable::GetDevice);
     return found == tables.end() ? nullptr : &*found;
+}
+
+// A text field: cut after a whole character, and padded with blanks.
+char* PutTextField(std::string_view text, std::size_t size, char* at) {
+    text = cp932::Cut(text, size);
+    return std::fill_n(std::ranges::copy(text, at).out, size - text.size(), ' ');
 }
 
 }  // namespace
@@ -53,7 +61,11 @@ CTarnProj::ValueTables CTarnProj::EmptyValueTables() {
 
 bool CTarnProj::SetComment(CommentSet set, Device device, int number, std::string_view text, std::string_view label) {
     DeviceTable* table = FindTable(comments_[static_cast<std::size_t>(set)], device);
-    return table && table->Store(number, Fields().Text(label, kLabelSize).Text(text, kCommentSize).Take());
+    if (!table) return false;
+    // A record is made for every comment of the source, so in place rather than in a string of its own.
+    std::array<char, kLabelSize + kCommentSize> record;
+    PutTextField(text, kCommentSize, PutTextField(label, kLabelSize, record.data()));
+    return table->Store(number, {record.data(), record.size()});
 }
 
 bool CTarnProj::HasComment(CommentSet set, Device device, int number) const {
