@@ -28,23 +28,6 @@ std::string PlaceholderText(const InstructionStrings& strings, bool cs_cj) {
     return text;
 }
 
-// The devices that the conversion keeps for itself, where the parameters put them.
-struct ReservedDevices {
-    TextId name;
-    DeviceSetting first;
-    int count;
-};
-
-std::array<ReservedDevices, 5> ReservedDevicesOf(const ConversionParameters& params, Series series) {
-    return {{
-        {TextId::NameOfErrorRelay, params.error_substitute, 1},
-        {TextId::NameOfFlags, params.flag_substitute, FlagSubstituteCount(series)},
-        {TextId::NameOfMcContacts, params.mc_contacts, params.mc_contact_count},
-        {TextId::NameOfSetValues, params.set_values, 2 * ConversionParameters::kSetValuesPerKind},
-        {TextId::NameOfTemporaryWords, params.temporary_words, ConversionParameters::kTemporaryWords},
-    }};
-}
-
 }  // namespace
 
 void Output::Clear() {
@@ -179,10 +162,18 @@ void Writer::CheckReserved(const TargetOperand& operand) {
     const int end = operand.number + std::max(operand.extent, operand.used);
     // An indexed word is found at run time.
     if (end <= operand.number || operand.substitute || operand.index != TargetOperand::kNone) return;
-    for (const auto& [name, first, count] : ReservedDevicesOf(params(), global().GetSourceSeries())) {
-        if (first.device != operand.device || operand.number >= first.number + count || end <= first.number) continue;
+    // Each of the devices that the conversion keeps for itself, where the parameters put them. Asked for most
+    // operands, so the five are tested one by one rather than gathered into a list first.
+    const auto check = [&](TextId name, const DeviceSetting& first, int count) {
+        if (first.device != operand.device || operand.number >= first.number + count || end <= first.number) return;
         warn(kReservedDeviceWarning, texts()[name] + first.Text(std::max(operand.number - first.number, 0)));
-    }
+    };
+    const ConversionParameters& kept = params();
+    check(TextId::NameOfErrorRelay, kept.error_substitute, 1);
+    check(TextId::NameOfFlags, kept.flag_substitute, FlagSubstituteCount(global().GetSourceSeries()));
+    check(TextId::NameOfMcContacts, kept.mc_contacts, kept.mc_contact_count);
+    check(TextId::NameOfSetValues, kept.set_values, 2 * ConversionParameters::kSetValuesPerKind);
+    check(TextId::NameOfTemporaryWords, kept.temporary_words, ConversionParameters::kTemporaryWords);
 }
 
 void Writer::CheckRealDigits(const TargetOperand& operand) {

@@ -15,9 +15,11 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/buffer.h"
@@ -60,12 +62,13 @@ public:
     // never looks at some elements, which hold the marks of the passes.
     [[nodiscard]] const Operand& operator[](int position) const {
         const auto bit = static_cast<uint8_t>(1U << (position - 1));
-        Operand& operand = operands_[position - 1];
+        OperandSlot& slot = operands_[position - 1];
         if ((read_ & bit) == 0) {
             read_ |= bit;
-            if (!strings_[position].empty()) operand = ParseOperand(strings_[position], series_);
+            const std::string_view text = strings_[position];
+            std::construct_at(&slot.operand, text.empty() ? Operand{} : ParseOperand(text, series_));
         }
-        return operand;
+        return slot.operand;
     }
     // As the source wrote the line: MRD and MPP were LD TR.
     [[nodiscard]] const InstructionFacts& Facts() const { return facts_; }
@@ -77,8 +80,16 @@ private:
     InstructionFacts facts_;
     EarlierHalf earlier_half_;
     std::string_view prefix_;
-    mutable std::array<Operand, kMaxOperands> operands_;
-    mutable uint8_t read_ = 0;  // a bit for each operand in operands_ that has been read
+    // An operand that is made only when it is read: a line is made for every source line, and setting up all four
+    // would cost more than reading the one or two that most lines use.
+    union OperandSlot {
+        OperandSlot() {}  // NOLINT(modernize-use-equals-default): leaves the operand unmade
+        Operand operand;
+    };
+    static_assert(std::is_trivially_destructible_v<Operand> && std::is_trivially_copyable_v<Operand>);
+
+    mutable std::array<OperandSlot, kMaxOperands> operands_;
+    mutable uint8_t read_ = 0;  // a bit for each operand in operands_ that has been read, and so made
 };
 
 // One target instruction, complete. It holds all that it names, so that a list of them outlives the sequence that

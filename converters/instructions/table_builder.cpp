@@ -34,11 +34,14 @@ InstructionFacts FactsOfSpelling(std::string_view mnemonic, const RowFacts& row)
     };
 }
 
-void Expand(const std::string& pattern, InstructionTableEntry entry, const RowFacts& facts, InstructionTable& table) {
+// The entry, which holds the converter, is copied only for each spelling that the pattern expands to.
+void Expand(const std::string& pattern, const InstructionTableEntry& entry, const RowFacts& facts,
+            InstructionTable& table) {
     const std::size_t open = pattern.find('{');
     if (open == std::string::npos) {
-        entry.facts = FactsOfSpelling(pattern, facts);
-        return table.Add(pattern, entry);
+        InstructionTableEntry spelled = entry;
+        spelled.facts = FactsOfSpelling(pattern, facts);
+        return table.Add(pattern, spelled);
     }
     const std::size_t close = pattern.find('}', open);
     ForEachField(pattern.substr(open + 1, close - open - 1), ',', [&](const std::string& choice) {

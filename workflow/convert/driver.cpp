@@ -70,7 +70,7 @@ public:
         context_.engine.Init();
         RunPasses();
         for (index_ = 0; index_ < working_.lines.size(); ++index_) {
-            line_ = working_.lines[index_];
+            working_.lines.Read(index_, line_);
             WriteStatements();
             CheckRungStart();
             WriteHeldLabel();

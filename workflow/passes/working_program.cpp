@@ -29,9 +29,9 @@ std::size_t WorkingLines::WrittenAt(const Line& line, std::size_t element) const
     return at;
 }
 
-ProgLine WorkingLines::operator[](std::size_t index) const {
+void WorkingLines::Read(std::size_t index, ProgLine& fields) const {
     const Line& line = lines_[index];
-    ProgLine fields;
+    fields = {};
     for (std::size_t element = 0; element < kReadFields; ++element) {
         if (line.sizes[element] != 0) fields[element] = {line.text + line.begins[element], line.sizes[element]};
     }
@@ -39,7 +39,6 @@ ProgLine WorkingLines::operator[](std::size_t index) const {
     for (std::size_t element = 0; line.written >> element != 0; ++element) {
         if (line.written & (1U << element)) fields[element] = written_[at++];
     }
-    return fields;
 }
 
 void WorkingLines::Set(std::size_t index, std::size_t element, std::string_view text) {

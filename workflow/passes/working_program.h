@@ -18,7 +18,13 @@ public:
     explicit WorkingLines(const SourceLines& source_lines);
 
     [[nodiscard]] std::size_t size() const { return lines_.size(); }
-    [[nodiscard]] ProgLine operator[](std::size_t index) const;
+    [[nodiscard]] ProgLine operator[](std::size_t index) const {
+        ProgLine fields;
+        Read(index, fields);
+        return fields;
+    }
+    // The same into `fields`, which a loop over the lines keeps, rather than into a copy.
+    void Read(std::size_t index, ProgLine& fields) const;
     [[nodiscard]] std::string_view Field(std::size_t index, std::size_t element) const {
         const Line& line = lines_[index];
         if (line.written & (1U << element)) return written_[WrittenAt(line, element)];
