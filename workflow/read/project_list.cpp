@@ -307,6 +307,8 @@ std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
     return std::nullopt;
 }
 
+std::string_view CCXProjectList::Unindented(std::size_t line) const { return SkipIndent(lines_[line]); }
+
 bool CCXProjectList::IsBareKey(std::size_t line) const { return IsBareKeyLine(TrimLine(lines_[line])); }
 
 void CCXProjectList::FindFirstProgram() {
