@@ -385,8 +385,10 @@ std::vector<std::size_t> CCXProjectList::FindOuterBareKeys(Range range, std::str
 
 std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
     const std::size_t end = std::min(range.end, lines_.size());
+    // A short block is walked through up to its end; a long one only so far as to tell that it is long.
+    const std::size_t walk_end = std::min(end, range.begin + kLongBlock + 1);
     std::size_t line = range.begin;
-    while (line < end && line <= range.begin + kLongBlock && depths_[line] >= depth) ++line;
+    while (line < walk_end && depths_[line] >= depth) ++line;
     if (line == end || depths_[line] < depth) return line;
     // The lines of a block lie deeper than its BEGIN, up to its END.
     const auto block = std::ranges::lower_bound(long_blocks_, std::pair(range.begin, std::size_t{0}));
