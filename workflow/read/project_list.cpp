@@ -89,7 +89,8 @@ std::size_t CountLineFeeds(std::string_view text) {
     std::size_t at = 0;
     while (text.size() - at >= kBlock) {
         std::array<uint8_t, kBlock> counters{};
-        for (std::size_t blocks = 0; blocks < kMaxBlocks && text.size() - at >= kBlock; ++blocks, at += kBlock) {
+        const std::size_t round_end = at + std::min(kMaxBlocks, (text.size() - at) / kBlock) * kBlock;
+        for (; at != round_end; at += kBlock) {
             for (std::size_t byte = 0; byte < kBlock; ++byte) counters[byte] += text[at + byte] == '\n';
         }
         count += std::accumulate(counters.begin(), counters.end(), std::size_t{0});
