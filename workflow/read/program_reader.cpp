@@ -94,7 +94,7 @@ private:
             return std::nullopt;
         }
         for (std::size_t index = 0; index < keys.size(); ++index) {
-            std::string_view subscript = TrimLeft(file_.Lines()[keys[index]]).substr(key.size());
+            std::string_view subscript = file_.Unindented(keys[index]).substr(key.size());
             if (ParseDigits(TakeField(subscript, ']')) != index) {
                 Fail(TextId::DamageBadNumber, keys[index]);
                 return std::nullopt;

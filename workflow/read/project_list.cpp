@@ -13,6 +13,10 @@
 #include <numeric>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "workflow/text.h"
 
 namespace zelvor {
@@ -85,7 +89,8 @@ std::size_t CountLineFeeds(std::string_view text) {
     std::size_t at = 0;
     while (text.size() - at >= kBlock) {
         std::array<uint8_t, kBlock> counters{};
-        for (std::size_t blocks = 0; blocks < kMaxBlocks && text.size() - at >= kBlock; ++blocks, at += kBlock) {
+        const std::size_t round_end = at + std::min(kMaxBlocks, (text.size() - at) / kBlock) * kBlock;
+        for (; at != round_end; at += kBlock) {
             for (std::size_t byte = 0; byte < kBlock; ++byte) counters[byte] += text[at + byte] == '\n';
         }
         count += std::accumulate(counters.begin(), counters.end(), std::size_t{0});
@@ -94,25 +99,21 @@ std::size_t CountLineFeeds(std::string_view text) {
            static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n'));
 }
 
-// The length of the line at the start of `text`: the bytes before its first CR or LF. The bytes are tested eight at a
-// time for one below CR + 1, and the first of them is found exactly (no borrow runs into the bytes below it). Tabs and
-// the other control characters that also pass the test are rare in a file; the search looks again behind each.
+// The length of the line at the start of `text`: the bytes before its first CR or LF. The bytes are compared 16 at a
+// time, and most lines end within the first 16.
 std::size_t LineLength(std::string_view text) {
-    constexpr uint64_t kOnes = 0x0101'0101'0101'0101, kHighBits = kOnes * 0x80, kBelow = kOnes * ('\r' + 1);
-    const auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
     std::size_t at = 0;
-    for (uint64_t bytes = 0; at + sizeof bytes <= text.size();) {
-        std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        const uint64_t low = (bytes - kBelow) & ~bytes & kHighBits;
-        if (low == 0) {
-            at += sizeof bytes;
-            continue;
-        }
-        at += std::countr_zero(low) / CHAR_BIT;
-        if (is_line_end(text[at])) return at;
-        ++at;
+#if defined(__SSE2__)
+    constexpr std::size_t kBlock = sizeof(__m128i);
+    const __m128i line_feeds = _mm_set1_epi8('\n'), returns = _mm_set1_epi8('\r');
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, line_feeds), _mm_cmpeq_epi8(bytes, returns));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends));
+        if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found));
     }
-    while (at < text.size() && !is_line_end(text[at])) ++at;
+#endif
+    while (at < text.size() && text[at] != '\n' && text[at] != '\r') ++at;
     return at;
 }
 
@@ -307,6 +308,8 @@ std::optional<SourceDamage> CCXProjectList::FindUnbalancedEnd() const {
     return std::nullopt;
 }
 
+std::string_view CCXProjectList::Unindented(std::size_t line) const { return SkipIndent(lines_[line]); }
+
 bool CCXProjectList::IsBareKey(std::size_t line) const { return IsBareKeyLine(TrimLine(lines_[line])); }
 
 void CCXProjectList::FindFirstProgram() {
@@ -383,8 +386,10 @@ std::vector<std::size_t> CCXProjectList::FindOuterBareKeys(Range range, std::str
 
 std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
     const std::size_t end = std::min(range.end, lines_.size());
+    // A short block is walked through up to its end; a long one only so far as to tell that it is long.
+    const std::size_t walk_end = std::min(end, range.begin + kLongBlock + 1);
     std::size_t line = range.begin;
-    while (line < end && line <= range.begin + kLongBlock && depths_[line] >= depth) ++line;
+    while (line < walk_end && depths_[line] >= depth) ++line;
     if (line == end || depths_[line] < depth) return line;
     // The lines of a block lie deeper than its BEGIN, up to its END.
     const auto block = std::ranges::lower_bound(long_blocks_, std::pair(range.begin, std::size_t{0}));

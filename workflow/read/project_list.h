@@ -71,6 +71,8 @@ public:
     // lines take. No search may follow.
     void ReleaseIndex();
     [[nodiscard]] std::span<const std::string_view> Lines() const { return lines_; }
+    // A line without its leading white space.
+    [[nodiscard]] std::string_view Unindented(std::size_t line) const;
     // The first place at which the text is not made of keys, their blocks, their lists and their here-texts: a line
     // that is too long or none of these, a BEGIN or a here-text that follows no key, an END that closes nothing or is
     // missing, the end of the file inside a block, a list or a here-text.

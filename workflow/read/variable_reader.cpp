@@ -33,7 +33,7 @@ std::string_view Unquoted(std::string_view text) {
 // Reads the variable at line `index`, and moves that behind it. Where the line has them, `more_fields` are passed over.
 std::optional<VariableRecord> ReadVariable(const CCXProjectList& file, std::size_t& index, int more_fields) {
     constexpr int kFieldsBeforeComment = 4;  // at least
-    std::string_view line = index < file.Lines().size() ? TrimLeft(file.Lines()[index]) : "";
+    std::string_view line = index < file.Lines().size() ? file.Unindented(index) : "";
     const auto commas = std::ranges::count(line, ',');
     if (commas < kFieldsBeforeComment) return std::nullopt;
     VariableRecord record = TakeVariable(line);
@@ -66,7 +66,7 @@ std::optional<SourceDamage> ReadList(const CCXProjectList& file, std::size_t lis
     const std::string end = opening.starts_with(kOpening) ? fmt::format("END{}", opening.substr(kOpening.size())) : "";
     int found = 0;
     for (std::size_t index = first; index < lines.size(); ++found) {
-        if (end.empty() ? found == count : TrimLeft(lines[index]).starts_with(end)) break;
+        if (end.empty() ? found == count : file.Unindented(index).starts_with(end)) break;
         const std::size_t line = index;
         const auto record = ReadVariable(file, index, more_fields);
         if (!record) return SourceDamage{TextId::DamageBadVariable, line};
