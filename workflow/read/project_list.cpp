@@ -402,7 +402,9 @@ std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
 
 CCXProjectList::Range CCXProjectList::BlockOf(std::size_t key_line, std::size_t limit) const {
     const std::size_t begin = key_line + 1;
-    if (begin == lines_.size() || Value(key_line).ends_with(';')) return {begin, begin};
+    // Most keys with a block have nothing behind their ":=": the value is looked for only where the line ends in ';'.
+    const bool has_own_value = TrimRight(lines_[key_line]).ends_with(';') && Value(key_line).ends_with(';');
+    if (begin == lines_.size() || has_own_value) return {begin, begin};
     return {begin, EndOfDepth({begin, limit}, std::max(depths_[key_line], depths_[begin]))};
 }
 
