@@ -34,10 +34,26 @@ int Nesting(std::string_view trimmed_line) {
 
 constexpr std::string_view kAssign = ":=";
 
+// The bytes of `bytes` that are `c`, each as the high bit of its byte. Such a byte becomes 0 in `x`; adding 0x7F to the
+// low seven bits of a byte sets its high bit unless they are all 0, and the byte's own high bit is taken as it is.
+uint64_t BytesOf(uint64_t bytes, char c) {
+    constexpr uint64_t kEach = 0x0101'0101'0101'0101, kLowBits = 0x7F7F'7F7F'7F7F'7F7F;
+    const uint64_t x = bytes ^ (kEach * static_cast<unsigned char>(c));
+    return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+}
+
 // trimmed_line.find(kAssign), for the lines of keys: their names are short, and a plain loop is through them before a
-// search for the ':' would have begun.
+// search for the ':' would have begun. Where a line has eight bytes, the loop begins at the first ':' among them, which
+// one comparison of all eight finds.
 std::size_t FindAssign(std::string_view trimmed_line) {
-    for (std::size_t at = 0; at + 1 < trimmed_line.size(); ++at) {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    std::size_t start = 0;
+    if (uint64_t bytes = 0; trimmed_line.size() >= sizeof bytes) {
+        std::memcpy(&bytes, trimmed_line.data(), sizeof bytes);
+        const uint64_t colons = BytesOf(bytes, ':');
+        start = colons != 0 ? std::countr_zero(colons) / CHAR_BIT : sizeof bytes;
+    }
+    for (std::size_t at = start; at + 1 < trimmed_line.size(); ++at) {
         if (trimmed_line[at] == ':' && trimmed_line[at + 1] == '=') return at;
     }
     return std::string_view::npos;
