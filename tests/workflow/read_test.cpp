@@ -62,6 +62,24 @@ TEST(ProjectList, FindsKeysInOrderAndNeverInsideAHereText) {
     EXPECT_FALSE(file.Damage().has_value());
 }
 
+TEST(ProjectList, TakesAValueBehindTheFirstAssign) {
+    // Colons before the first ":=", in the first eight bytes of a line or behind them; the last line is no key.
+    const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+        {"a:=1;", "1;"},
+        {"Config:=\"[DEV]DEV:CJ1M;\";", "\"[DEV]DEV:CJ1M;\";"},
+        {"LongerName:= x ;", "x ;"},
+        {"a:b:c:d:=2;", "2;"},
+        {"abcdefg:x:=3;", "3;"},
+        {"abcdefgh:=4:=5;", "4:=5;"},
+        {"abcdefgh:x", ""},
+    };
+    std::string text;
+    for (const auto& [line, value] : cases) text += std::string(line) + "\n";
+    CCXProjectList file;
+    ASSERT_TRUE(file.SplitLines(text));
+    for (std::size_t line = 0; line < cases.size(); ++line) EXPECT_EQ(file.Value(line), cases[line].second) << line;
+}
+
 TEST(ProjectList, EndsABlockAtItsEndHoweverLong) {
     // Lines 0-3 open two blocks; the inner one ends at line 104, the outer one at line 205.
     const std::string text = "Outer:=\nBEGIN\n Inner:=\n BEGIN\n" + Repeat("  a:=1;\n", 100) + " END;\n" +

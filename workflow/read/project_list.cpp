@@ -34,10 +34,26 @@ int Nesting(std::string_view trimmed_line) {
 
 constexpr std::string_view kAssign = ":=";
 
+// The bytes of `bytes` that are `c`, each as the high bit of its byte. Such a byte becomes 0 in `x`; adding 0x7F to the
+// low seven bits of a byte sets its high bit unless they are all 0, and the byte's own high bit is taken as it is.
+uint64_t BytesOf(uint64_t bytes, char c) {
+    constexpr uint64_t kEach = 0x0101'0101'0101'0101, kLowBits = 0x7F7F'7F7F'7F7F'7F7F;
+    const uint64_t x = bytes ^ (kEach * static_cast<unsigned char>(c));
+    return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+}
+
 // trimmed_line.find(kAssign), for the lines of keys: their names are short, and a plain loop is through them before a
-// search for the ':' would have begun.
+// search for the ':' would have begun. Where a line has eight bytes, the loop begins at the first ':' among them, which
+// one comparison of all eight finds.
 std::size_t FindAssign(std::string_view trimmed_line) {
-    for (std::size_t at = 0; at + 1 < trimmed_line.size(); ++at) {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    std::size_t start = 0;
+    if (uint64_t bytes = 0; trimmed_line.size() >= sizeof bytes) {
+        std::memcpy(&bytes, trimmed_line.data(), sizeof bytes);
+        const uint64_t colons = BytesOf(bytes, ':');
+        start = colons != 0 ? std::countr_zero(colons) / CHAR_BIT : sizeof bytes;
+    }
+    for (std::size_t at = start; at + 1 < trimmed_line.size(); ++at) {
         if (trimmed_line[at] == ':' && trimmed_line[at + 1] == '=') return at;
     }
     return std::string_view::npos;
@@ -142,35 +158,43 @@ bool CCXProjectList::SplitLines(std::string text) {
     text_ = std::move(text);
     // Sized by the line feeds, which end nearly every line: the index takes some 21 bytes a line, and no guess at
     // the length of a line fits both the lines of a rung and the lines of its keys.
-    const std::size_t lines = CountLineFeeds(text_) + 1;
-    lines_.clear();
-    lines_.reserve(lines);
-    initials_.clear();
-    initials_.reserve(lines);
-    depths_.clear();
-    depths_.reserve(lines);
+    std::size_t room = CountLineFeeds(text_) + 1;
+    // The index is written in place, rather than by a push_back onto each of its vectors, which would test the room of
+    // each for every line. Only lines that end in CR alone can take more room.
+    lines_.assign(room, {});
+    initials_.assign(room, '\0');  // stays so in a here-text
+    depths_.assign(room, 0);
     damage_.reset();
     long_blocks_.clear();
     Index index;
-    for (std::string_view rest = text_; !damage_ && !rest.empty();) {
+    std::size_t count = 0;
+    for (std::string_view rest = text_; !damage_ && !rest.empty(); ++count) {
         const std::string_view line = TakeLine(rest, LineLength(rest));
         if (line.size() > kMaxLineBytes) {
-            NoteDamage(TextId::DamageLineTooLong, lines_.size(), line.size());
-        } else if (index.delimiter) {
-            lines_.push_back(line);
-            initials_.push_back('\0');
-            depths_.push_back(index.depth);
-            NoteHereTextLine(line, index);
+            NoteDamage(TextId::DamageLineTooLong, count, line.size());
+            break;
+        }
+        if (count == room) {
+            room *= 2;
+            lines_.resize(room);
+            initials_.resize(room);
+            depths_.resize(room);
+        }
+        lines_[count] = line;
+        if (index.delimiter) {
+            NoteHereTextLine(line, count, index);
         } else {
-            lines_.push_back(line);
-            initials_.push_back(IndexLine(line, index));
-            depths_.push_back(index.depth);
+            initials_[count] = IndexLine(line, count, index);
             // The lines of a here-text are only split, up to the one that holds the closing delimiter. That is found
             // by one search through the text, rather than by one in each line; it holds no line end, so it is found
             // within a line.
             if (index.delimiter) index.closing = rest.data() + std::min(rest.find(*index.delimiter), rest.size());
         }
+        depths_[count] = index.depth;
     }
+    lines_.resize(count);
+    initials_.resize(count);
+    depths_.resize(count);
     const auto is_damage = [this](TextId reason) { return damage_ && damage_->reason == reason; };
     if (!damage_) FinishIndex(index);
     if (is_damage(TextId::DamageEndWithoutBlock) || is_damage(TextId::DamageFileEndsInBlock)) {
@@ -199,9 +223,8 @@ void CCXProjectList::NoteDamage(TextId reason, std::size_t line, int64_t first, 
 //
 //     ,0.02,BOOL,,
 //     $?St$Bk?_#[3]
-char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
+char CCXProjectList::IndexLine(std::string_view untrimmed_line, std::size_t at, Index& index) {
     constexpr char kNoKey = '\0';
-    const std::size_t at = lines_.size() - 1;
     const std::string_view line = TrimLine(untrimmed_line);
     const bool follows_key = std::exchange(index.follows_key, false);
     const bool follows_variable = std::exchange(index.follows_variable, false);
@@ -259,10 +282,10 @@ char CCXProjectList::IndexLine(std::string_view untrimmed_line, Index& index) {
     return line.front();
 }
 
-void CCXProjectList::NoteHereTextLine(std::string_view line, Index& index) {
+void CCXProjectList::NoteHereTextLine(std::string_view line, std::size_t at, Index& index) {
     if (index.closing < line.data() + line.size()) {
         index.delimiter.reset();
-    } else if (lines_.size() - 1 - index.opening > kMaxTextLines) {
+    } else if (at - index.opening > kMaxTextLines) {
         NoteDamage(TextId::DamageTextTooLong, index.opening, static_cast<int64_t>(kMaxTextLines));
     }
 }
@@ -402,7 +425,9 @@ std::size_t CCXProjectList::EndOfDepth(Range range, int32_t depth) const {
 
 CCXProjectList::Range CCXProjectList::BlockOf(std::size_t key_line, std::size_t limit) const {
     const std::size_t begin = key_line + 1;
-    if (begin == lines_.size() || Value(key_line).ends_with(';')) return {begin, begin};
+    // Most keys with a block have nothing behind their ":=": the value is looked for only where the line ends in ';'.
+    const bool has_own_value = TrimRight(lines_[key_line]).ends_with(';') && Value(key_line).ends_with(';');
+    if (begin == lines_.size() || has_own_value) return {begin, begin};
     return {begin, EndOfDepth({begin, limit}, std::max(depths_[key_line], depths_[begin]))};
 }
 

@@ -168,10 +168,10 @@ private:
         bool follows_variable = false;              // one whose comment is a here-text
     };
 
-    // Notes what the line, the last of lines_, opens or closes, and gives its initial.
-    [[nodiscard]] char IndexLine(std::string_view untrimmed_line, Index& index);
+    // Notes what the line, the one at `at`, opens or closes, and gives its initial.
+    [[nodiscard]] char IndexLine(std::string_view untrimmed_line, std::size_t at, Index& index);
     // A line of the open here-text. The one that holds its closing delimiter closes it.
-    void NoteHereTextLine(std::string_view line, Index& index);
+    void NoteHereTextLine(std::string_view line, std::size_t at, Index& index);
     void FinishIndex(const Index& index);
     [[nodiscard]] std::optional<SourceDamage> FindUnbalancedEnd() const;
     [[nodiscard]] bool IsBareKey(std::size_t line) const;
