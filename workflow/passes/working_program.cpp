@@ -1,5 +1,6 @@
 #include "workflow/passes/working_program.h"
 
+#include <bit>
 #include <limits>
 
 namespace zelvor {
@@ -51,18 +52,19 @@ void WorkingLines::Write(Line& line, std::size_t element, std::string_view text)
         written_[WrittenAt(line, element)] = text;
         return;
     }
-    // The line's written fields move behind the others, with the new one in its place among them. What they leave
-    // behind is not used again.
-    const auto first = static_cast<uint32_t>(written_.size());
-    for (std::size_t each = 0; each < std::tuple_size_v<ProgLine>; ++each) {
-        if (each == element) {
-            written_.push_back(text);
-        } else if (line.written & (1U << each)) {
-            const std::string_view kept = written_[WrittenAt(line, each)];
+    // A line's written fields stand together, in the order of their elements. A pass writes one line after another,
+    // so those of the line it is at are mostly the last, and the new one is put among them. Otherwise they move
+    // behind the others first; what they leave behind is not used again.
+    const auto count = static_cast<std::size_t>(std::popcount(line.written));
+    if (line.first_written + count != written_.size()) {
+        const auto first = static_cast<uint32_t>(written_.size());
+        for (std::size_t each = 0; each < count; ++each) {
+            const std::string_view kept = written_[line.first_written + each];
             written_.push_back(kept);
         }
+        line.first_written = first;
     }
-    line.first_written = first;
+    written_.insert(written_.begin() + static_cast<std::ptrdiff_t>(WrittenAt(line, element)), text);
     line.written |= bit;
 }
 
