@@ -26,6 +26,8 @@ constexpr std::string_view kAfterNote = "\"\r\n";
 // A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000 does; an
 // integer's takes eleven), Z1 and .F
 constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
+// A row of a device, without its cell's text.
+constexpr std::size_t kRowBytes = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
 
 // A line's rows are written at a cursor, into room for the line's bound, and handed to `out` in one append. The cursor
 // is a local pointer rather than a member, which the compiler could not keep in a register while bytes are stored; a
@@ -194,10 +196,14 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 }
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
-    // Nearly every line fits a small array; one with a long text is given room of its own, apart.
+    // Nearly every line fits a small array; one with a long text is given room of its own, apart. Without a text, all
+    // four operands behind a short name fit, so that only a line with a text or a long name needs its bound.
     constexpr std::size_t kUsualRoom = 512;
-    const std::size_t bound = CsvLineBound(line);
-    if (bound > kUsualRoom) return AppendLargeLine(line, bound, out);
+    constexpr std::size_t kShortName = 32;
+    static_assert(kRowBytes + kShortName + 1 + TargetLine::kMaxOperands * (kRowBytes + kMostCellSize) <= kUsualRoom);
+    if (line.text || line.instruction.name.size() > kShortName) {
+        if (const std::size_t bound = CsvLineBound(line); bound > kUsualRoom) return AppendLargeLine(line, bound, out);
+    }
     std::array<char, kUsualRoom> room;
     out.append(room.data(), static_cast<std::size_t>(PutRows(line, room.data()) - room.data()));
 }
@@ -222,8 +228,8 @@ std::size_t CsvLineSize(const TargetLine& line) {
 }
 
 std::size_t CsvLineBound(const TargetLine& line) {
-    constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
-    std::size_t size = kRow + line.instruction.name.size() + line.pulse + line.operand_count * (kRow + kMostCellSize);
+    std::size_t size =
+        kRowBytes + line.instruction.name.size() + line.pulse + line.operand_count * (kRowBytes + kMostCellSize);
     if (line.text) size += 2 * line.text->size() + 4;
     return size;
 }
