@@ -25,8 +25,12 @@ public:
         CutBack(start);
         return false;
     }
+    // The same for bytes whose length is known, which are refused before they are copied.
     [[nodiscard]] bool Append(std::string_view bytes, int steps = 0) {
-        return Write([bytes](std::string& out) { out += bytes; }, steps);
+        if (bytes.size() > limit_ - bytes_.size()) return false;
+        bytes_ += bytes;
+        steps_ += steps;
+        return true;
     }
 
     // Room for all that the buffer may take and for `overshoot` bytes more, the most that one write adds, so that the

@@ -26,6 +26,8 @@ constexpr std::string_view kAfterNote = "\"\r\n";
 // A cell takes at most K4, a device of two letters, a number of thirteen characters (as a real's -123456700000 does; an
 // integer's takes eleven), Z1 and .F
 constexpr std::size_t kMostCellSize = 2 + 2 + 13 + 2 + 2;
+// A row of a device, without its cell's text.
+constexpr std::size_t kRowBytes = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
 
 // A line's rows are written at a cursor, into room for the line's bound, and handed to `out` in one append. The cursor
 // is a local pointer rather than a member, which the compiler could not keep in a register while bytes are stored; a
@@ -55,13 +57,40 @@ char* PutHexadecimal(uint32_t number, int least_digits, char* at) {
     return Put(operand.device == Device::Real ? *FormatFloatDecimal(value) : FormatFloatExp(value), at);
 }
 
+// The digits of each number below 100, two by two.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
+char* PutDigitPair(int number, char* at) {
+    std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(number)], 2);
+    return at + 2;
+}
+
+// Nearly every device's number has at most four digits: these are written by their count, in pairs, without the
+// search for the count that to_chars makes. Other numbers are left to it.
+char* PutDecimal(int32_t number, char* at) {
+    if (number < 0 || number > 9999) {
+        constexpr std::size_t kMostDigits = 11;  // -2147483648
+        return std::to_chars(at, at + kMostDigits, number).ptr;
+    }
+    if (number < 10) return Put(static_cast<char>('0' + number), at);
+    if (number < 100) return PutDigitPair(number, at);
+    if (number < 1000) return PutDigitPair(number % 100, Put(static_cast<char>('0' + number / 100), at));
+    return PutDigitPair(number % 100, PutDigitPair(number / 100, at));
+}
+
 char* PutNumber(const TargetOperand& operand, char* at) {
     if (operand.device == Device::Real || operand.device == Device::RealExp) return PutReal(operand, at);
     if (Describe(operand.device).hexadecimal) {
         return PutHexadecimal(static_cast<uint32_t>(operand.number), operand.padded ? 3 : 1, at);
     }
-    constexpr std::size_t kMostDigits = 11;  // -2147483648
-    return std::to_chars(at, at + kMostDigits, operand.number).ptr;
+    return PutDecimal(operand.number, at);
 }
 
 // Each device's name in two bytes, so that it is copied without a loop: the cursor then moves by the name's own length,
@@ -117,6 +146,35 @@ std::size_t DeviceSize(const TargetOperand& operand) {
            (operand.index != TargetOperand::kNone ? 2 : 0) + (operand.bit != TargetOperand::kNone ? 2 : 0);
 }
 
+// The rows of a line, at the cursor `start`, in room for the line's bound. Inlined into the usual path.
+[[gnu::always_inline]] inline char* PutRows(const TargetLine& line, char* const start) {
+    char* at = start;
+    std::span operands = line.Operands();
+    const auto put_operand = [&] {
+        at = PutDevice(operands.front(), at);
+        operands = operands.subspan(1);
+    };
+    at = Put(line.instruction.name, Put(kToInstruction, at));
+    if (line.instruction.name.empty()) put_operand();  // a label stands in the instruction cell
+    if (line.pulse) at = Put('P', at);
+    at = Put(kToNextCell, at);
+    if (line.text) at = PutQuotedText(*line.text, at);
+    if (!operands.empty()) put_operand();
+    at = Put(kAfterDevice, at);
+    while (!operands.empty()) {
+        at = Put(kToNextCell, Put(kToInstruction, at));
+        put_operand();
+        at = Put(kAfterDevice, at);
+    }
+    assert(static_cast<std::size_t>(at - start) <= CsvLineBound(line));
+    return at;
+}
+
+[[gnu::noinline]] void AppendLargeLine(const TargetLine& line, std::size_t bound, std::string& out) {
+    std::string room(bound, '\0');
+    out.append(room.data(), static_cast<std::size_t>(PutRows(line, room.data()) - room.data()));
+}
+
 }  // namespace
 
 void CsvQuoteCopy(std::string_view text, std::string& out) {
@@ -138,34 +196,16 @@ std::string CsvDeviceText(const TargetOperand& operand) {
 }
 
 void CsvAppendInstruction(const TargetLine& line, std::string& out) {
-    // Nearly every line fits a small array; one with a long text is given room of its own.
+    // Nearly every line fits a small array; one with a long text is given room of its own, apart. Without a text, all
+    // four operands behind a short name fit, so that only a line with a text or a long name needs its bound.
     constexpr std::size_t kUsualRoom = 512;
-    std::array<char, kUsualRoom> usual_room;
-    std::string large_room;
-    const std::size_t bound = CsvLineBound(line);
-    if (bound > usual_room.size()) large_room.resize(bound);
-    char* const start = bound > usual_room.size() ? large_room.data() : usual_room.data();
-
-    char* at = start;
-    std::span operands = line.Operands();
-    const auto put_operand = [&] {
-        at = PutDevice(operands.front(), at);
-        operands = operands.subspan(1);
-    };
-    at = Put(line.instruction.name, Put(kToInstruction, at));
-    if (line.instruction.name.empty()) put_operand();  // a label stands in the instruction cell
-    if (line.pulse) at = Put('P', at);
-    at = Put(kToNextCell, at);
-    if (line.text) at = PutQuotedText(*line.text, at);
-    if (!operands.empty()) put_operand();
-    at = Put(kAfterDevice, at);
-    while (!operands.empty()) {
-        at = Put(kToNextCell, Put(kToInstruction, at));
-        put_operand();
-        at = Put(kAfterDevice, at);
+    constexpr std::size_t kShortName = 32;
+    static_assert(kRowBytes + kShortName + 1 + TargetLine::kMaxOperands * (kRowBytes + kMostCellSize) <= kUsualRoom);
+    if (line.text || line.instruction.name.size() > kShortName) {
+        if (const std::size_t bound = CsvLineBound(line); bound > kUsualRoom) return AppendLargeLine(line, bound, out);
     }
-    assert(static_cast<std::size_t>(at - start) <= bound);
-    out.append(start, static_cast<std::size_t>(at - start));
+    std::array<char, kUsualRoom> room;
+    out.append(room.data(), static_cast<std::size_t>(PutRows(line, room.data()) - room.data()));
 }
 
 std::size_t CsvLineSize(const TargetLine& line) {
@@ -188,8 +228,8 @@ std::size_t CsvLineSize(const TargetLine& line) {
 }
 
 std::size_t CsvLineBound(const TargetLine& line) {
-    constexpr std::size_t kRow = kToInstruction.size() + kToNextCell.size() + kAfterDevice.size();
-    std::size_t size = kRow + line.instruction.name.size() + line.pulse + line.operand_count * (kRow + kMostCellSize);
+    std::size_t size =
+        kRowBytes + line.instruction.name.size() + line.pulse + line.operand_count * (kRowBytes + kMostCellSize);
     if (line.text) size += 2 * line.text->size() + 4;
     return size;
 }
