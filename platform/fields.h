@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 #include "platform/little_endian.h"
 
 namespace zelvor {
+
+// A text field at `at`: cut after a whole character, and padded with blanks. Gives the field's end.
+inline char* PutTextField(std::string_view text, std::size_t size, char* at) {
+    text = cp932::Cut(text, size);
+    return std::fill_n(std::ranges::copy(text, at).out, size - text.size(), ' ');
+}
 
 // Collects the fields of a binary file, one after the other:  Fields().U16(count).Text(title, 32).Take()
 class Fields {
@@ -30,10 +37,12 @@ public:
         bytes_.resize(offset);
         return *this;
     }
-    // Cut after a whole character, and padded with blanks.
+    // As PutTextField.
     Fields& Text(std::string_view text, std::size_t size) {
-        text = cp932::Cut(text, size);
-        return Bytes(text).Fill(size - text.size(), ' ');
+        const std::size_t start = bytes_.size();
+        bytes_.resize(start + size);
+        PutTextField(text, size, bytes_.data() + start);
+        return *this;
     }
 
     [[nodiscard]] std::string Take() { return std::move(bytes_); }

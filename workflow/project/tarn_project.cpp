@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/cp932.h"
 #include "platform/fields.h"
 
 namespace zelvor {
@@ -18,12 +17,6 @@ constexpr int kSystemDevices = 1000;
 auto* FindTable(auto& tables, Device device) {
     const auto found = std::ranges::find(tables, device, &DeviceTable::GetDevice);
     return found == tables.end() ? nullptr : &*found;
-}
-
-// A text field: cut after a whole character, and padded with blanks.
-char* PutTextField(std::string_view text, std::size_t size, char* at) {
-    text = cp932::Cut(text, size);
-    return std::fill_n(std::ranges::copy(text, at).out, size - text.size(), ' ');
 }
 
 }  // namespace
